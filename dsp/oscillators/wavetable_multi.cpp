@@ -1,0 +1,58 @@
+#include "dsp/oscillators/wavetable_multi.h"
+
+float hvdsp_oscillator_wavetable_resizeable::readWrapped (float position)
+{
+    return readAt (position, [size = tableSize] (int index) { return (index % size + size) % size; });
+}
+
+float hvdsp_oscillator_wavetable_multi::process (float fm)
+{
+    return readWrapped ((fm * fmDepth + phaseIncrement) + phase);
+}
+
+float hvdsp_oscillator_wavetable_multi::tick()
+{
+    return readWrapped (phaseIncrement + phase);
+}
+
+void hvdsp_oscillator_wavetable_multi::allocateTable (int size)
+{
+    initTable (size);
+}
+
+void hvdsp_oscillator_wavetable_multi::addTable (int size)
+{
+    tables.emplace_back ((size_t) std::max (1, size)); // the other tables' samples stay where they are
+
+    if (tables.size() == 1)
+        selectTable (0);
+}
+
+void hvdsp_oscillator_wavetable_multi::selectTable (int index)
+{
+    if (index < 0 || index >= (int) tables.size())
+        return;
+
+    const int previousSize = tableSize;
+    selected = index;
+    playStorage();
+
+    if (phase >= (float) tableSize)
+        phase = 0;
+
+    if (tableSize != previousSize)
+        setFrequency (frequency);
+
+    fmDepth = (float) tableSize * invSampleRate;
+}
+
+void hvdsp_oscillator_wavetable_multi::generateSelectedTable (int shape, float param)
+{
+    constexpr int harmonics = 128;
+    generateWaveform (shape, param, harmonics);
+}
+
+std::vector<float>& hvdsp_oscillator_wavetable_multi::storage()
+{
+    return tables.empty() ? hvdsp_oscillator_wavetable::storage() : tables[(size_t) selected];
+}
