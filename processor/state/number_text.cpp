@@ -1,0 +1,42 @@
+#include "processor/state/number_text.h"
+
+#include "processor/parameters/text.h"
+
+#include <charconv>
+
+juce::String sixDigitText (float value)
+{
+    std::array<char, 16> buffer {};
+    std::to_chars (buffer.data(), &buffer.back(), (double) value, std::chars_format::general, 6);
+    return buffer.data();
+}
+
+juce::String twentyDecimalText (float value)
+{
+    const bool isTie = std::fmod (std::ldexp ((double) std::abs (value), 21), 2.0) == 1.0;
+
+    if (! isTie)
+        return fixedText (value, 0, 20);
+
+    // A tie has exactly 21 decimals and ends in 25 or 75, so rounding it up never carries.
+    auto text = fixedText (value, 0, 21);
+    text.pop_back();
+    ++text.back();
+    return text;
+}
+
+float readNumber (const juce::String& text)
+{
+    // JUCE gathers an exponent in an int, which a long one overflows. Four digits already mean zero or infinity.
+    const auto exponent = text.fromFirstOccurrenceOf ("e", false, true)
+                              .trimCharactersAtStart ("+-0")
+                              .initialSectionContainingOnly ("0123456789");
+
+    return (exponent.length() > 4 ? text.replace (exponent, "9999") : text).getFloatValue();
+}
+
+int readInteger (const juce::String& text)
+{
+    using Limits = std::numeric_limits<int>;
+    return (int) std::clamp<long long> (std::strtoll (text.toRawUTF8(), nullptr, 10), Limits::min(), Limits::max());
+}
