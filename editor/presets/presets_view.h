@@ -1,0 +1,99 @@
+#pragma once
+
+#include "editor/presets/save_dialog.h"
+#include "processor/audio_processor.h"
+
+/** The preset browser, which lies over the whole editor: two tabs, a list of titles, and a row of commands that gives
+    way to a question when one needs an answer. Its buttons are transparent and only take the clicks; what the user
+    sees of them is painted here. */
+class CPresetsView : public juce::Component,
+                     public juce::ListBoxModel,
+                     public juce::Button::Listener,
+                     public juce::TextEditor::Listener
+{
+public:
+    /** The buttons' component IDs. */
+    enum ButtonId
+    {
+        userButton,
+        factoryButton,
+        copyButton,
+        pasteButton,
+        saveButton,
+        deleteButton,
+        closeButton,
+        cancelButton,
+        commitButton,
+        ignoreButton, // has no bounds, so nobody can reach it
+        numButtons
+    };
+
+    explicit CPresetsView (TarrowerAudioProcessor*);
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    int getNumRows() override { return presetNames.size(); }
+    void paintListBoxItem (int rowNumber, juce::Graphics&, int width, int height, bool rowIsSelected) override;
+    void listBoxItemClicked (int row, const juce::MouseEvent&) override;
+
+    void buttonClicked (juce::Button*) override;
+    void textEditorReturnKeyPressed (juce::TextEditor&) override { saveTypedName(); }
+
+    void refreshPresetList();
+
+    /** Saves into the user folder and closes the browser. Anything but a plain file name is refused. */
+    void savePresetAs (const juce::String& name);
+
+    /** Saves under the name that the save dialog came back with, cut to length and given the extension. */
+    void saveChosenFile (const SaveDialog::Choice&);
+
+protected:
+    // A save by typed name, for a subclass that offers one. Tarrow uses the dialog.
+    std::unique_ptr<juce::TextEditor> nameEditor;
+    bool savePending = false;
+
+private:
+    enum class ListMode
+    {
+        user,
+        factory
+    };
+
+    void showList (ListMode);
+    void listUserPresets();
+    void openSaveDialog();
+    void saveTo (const juce::File&);
+    void saveTypedName();
+    void armDeletion();
+    void commit();
+    void cancel();
+    void close();
+
+    void paintTabs (juce::Graphics&);
+    void paintCommands (juce::Graphics&);
+    void paintPanel (juce::Graphics&, const juce::String& prompt, const juce::String& subject);
+    void paintAnswers (juce::Graphics&, const juce::String& commitText);
+    void paintCell (juce::Graphics&, ButtonId, const juce::String& text);
+    void paintSeparatorAfter (juce::Graphics&, ButtonId);
+    juce::Rectangle<float> boundsOf (ButtonId id) const { return buttons[id].getBounds().toFloat(); }
+    float lineThickness() const { return 0.1f * layoutScale; }
+
+    TarrowerAudioProcessor* const processor;
+    float layoutScale = 0;
+
+    ListMode listMode = ListMode::factory;
+    juce::StringArray presetNames;
+    juce::Array<juce::File> presetFiles; // row for row with presetNames, in the user list
+    int selectedRow = 0;
+    juce::File selectedFile; // the one last clicked or saved: titles need not be unique
+
+    bool deletePending = false;
+    juce::File fileToReplace; // set while the user is asked about it
+    bool saveFailed = false;  // shown until the next click
+    juce::String clipboardText;
+
+    juce::ListBox listBox;
+    std::array<juce::TextButton, numButtons> buttons;
+    std::unique_ptr<SaveDialog> saveDialog;
+};

@@ -1,0 +1,221 @@
+#include "editor/presets/preset_files.h"
+#include "editor/presets/presets_view.h"
+#include "resources/factory_presets.h"
+
+namespace
+{
+/** A name that would make the whole file name longer than 40 characters is cut to 30. */
+juce::String cutToLength (const juce::String& name)
+{
+    return name.length() > 31 ? name.substring (0, 30) : name;
+}
+
+bool isPlainFileName (const juce::String& name)
+{
+    return name.isNotEmpty() && ! name.startsWithChar ('.') && ! name.containsAnyOf ("/\\:");
+}
+} // namespace
+
+void CPresetsView::buttonClicked (juce::Button* button)
+{
+    saveFailed = false;
+    repaint();
+
+    switch (button->getComponentID().getIntValue())
+    {
+        case userButton: return showList (ListMode::user);
+        case factoryButton: return showList (ListMode::factory);
+        case saveButton: return openSaveDialog();
+        case deleteButton: return armDeletion();
+        case closeButton: return close();
+        case cancelButton: return cancel();
+        case commitButton: return commit();
+        case ignoreButton: processor->ignoreToggleState = buttons[ignoreButton].getToggleState(); return;
+
+        case copyButton:
+            processor->getPresetText (clipboardText);
+            return juce::SystemClipboard::copyTextToClipboard (clipboardText);
+
+        case pasteButton:
+            clipboardText = juce::SystemClipboard::getTextFromClipboard();
+            processor->applyPresetText (clipboardText);
+            return processor->updateHostDisplay();
+    }
+}
+
+void CPresetsView::listBoxItemClicked (int row, const juce::MouseEvent& event)
+{
+    if (event.getDistanceFromDragStart() > 0)
+        return;
+
+    selectedRow = row;
+    saveFailed = false;
+
+    if (listMode == ListMode::user)
+    {
+        selectedFile = presetFiles[row];
+        processor->openPresetFile (selectedFile);
+    }
+    else
+    {
+        processor->loadFactoryPreset (row);
+    }
+
+    repaint();
+}
+
+void CPresetsView::showList (ListMode mode)
+{
+    listMode = mode;
+    buttons[userButton].setToggleState (mode == ListMode::user, juce::dontSendNotification);
+    buttons[factoryButton].setToggleState (mode == ListMode::factory, juce::dontSendNotification);
+    refreshPresetList();
+}
+
+void CPresetsView::refreshPresetList()
+{
+    presetNames.clear();
+
+    if (listMode == ListMode::user)
+        listUserPresets();
+    else
+        for (int index = 0; index < numFactoryPresets; ++index)
+            presetNames.add (processor->getFactoryPresetName (index));
+
+    listBox.updateContent();
+    repaint();
+}
+
+void CPresetsView::listUserPresets()
+{
+    auto entries = visibleEntriesOf (processor->userPresetFolder);
+
+    std::sort (entries.begin(), entries.end(),
+               [] (const juce::File& a, const juce::File& b)
+               { return a.getFullPathName().compareIgnoreCase (b.getFullPathName()) < 0; });
+
+    presetFiles.clear();
+
+    if (entries.isEmpty())
+        presetNames.add ("No User Presets");
+
+    for (const auto& entry : entries)
+    {
+        if (entry.hasFileExtension (presetFileExtension))
+        {
+            presetNames.add (readPresetTitle (entry));
+            presetFiles.add (entry);
+        }
+    }
+
+    if (presetFiles.contains (selectedFile))
+        selectedRow = presetFiles.indexOf (selectedFile);
+}
+
+void CPresetsView::openSaveDialog()
+{
+    cancel();
+    setEnabled (false); // the browser covers the editor, so nothing takes clicks until the dialog is answered
+
+    saveDialog = std::make_unique<SaveDialog> (processor->userPresetFolder,
+                                               [this] (const SaveDialog::Choice& choice)
+                                               {
+                                                   setEnabled (true);
+                                                   saveChosenFile (choice);
+                                                   saveDialog.reset();
+                                               });
+}
+
+void CPresetsView::saveChosenFile (const SaveDialog::Choice& choice)
+{
+    if (choice.file == juce::File())
+        return;
+
+    const auto file =
+        presetFileIn (choice.file.getParentDirectory(), cutToLength (choice.file.getFileNameWithoutExtension()));
+
+    // The dialog's warning was about the name as it was typed, which may not be this one.
+    if (file.existsAsFile() && ! (choice.mayOverwrite && file == choice.file))
+        fileToReplace = file;
+    else
+        saveTo (file);
+
+    repaint();
+}
+
+void CPresetsView::saveTo (const juce::File& file)
+{
+    saveFailed = ! processor->savePresetToFile (file);
+
+    if (saveFailed)
+        return;
+
+    selectedFile = file;
+    refreshPresetList();
+    processor->updateHostDisplay();
+}
+
+void CPresetsView::saveTypedName()
+{
+    if (nameEditor != nullptr)
+        savePresetAs (nameEditor->getText());
+}
+
+void CPresetsView::savePresetAs (const juce::String& name)
+{
+    if (isPlainFileName (name))
+        saveTo (presetFileIn (processor->userPresetFolder, name));
+    else
+        saveFailed = true;
+
+    if (saveFailed)
+        return repaint();
+
+    savePending = false;
+    close();
+}
+
+/** Only the preset that is loaded can be deleted, so the user has heard what is about to go. */
+void CPresetsView::armDeletion()
+{
+    if (listMode == ListMode::user && presetNames[selectedRow] == processor->getPresetName())
+    {
+        fileToReplace = juce::File();
+        deletePending = true;
+    }
+}
+
+void CPresetsView::commit()
+{
+    if (std::exchange (deletePending, false))
+    {
+        if (listMode == ListMode::user && juce::isPositiveAndBelow (selectedRow, presetFiles.size()))
+            presetFiles[selectedRow].deleteFile();
+
+        refreshPresetList();
+    }
+    else if (fileToReplace != juce::File())
+    {
+        saveTo (std::exchange (fileToReplace, juce::File()));
+    }
+    else if (savePending)
+    {
+        saveTypedName();
+    }
+}
+
+void CPresetsView::cancel()
+{
+    deletePending = false;
+    fileToReplace = juce::File();
+
+    if (std::exchange (savePending, false) && nameEditor != nullptr)
+        removeChildComponent (nameEditor.get());
+}
+
+/** The editor still owns the browser, and deletes it later. */
+void CPresetsView::close()
+{
+    if (auto* parent = getParentComponent())
+        parent->removeChildComponent (this);
+}

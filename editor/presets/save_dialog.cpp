@@ -1,0 +1,99 @@
+#include "editor/presets/save_dialog.h"
+
+#include "editor/palette.h"
+#include "processor/state/preset_document.h"
+
+namespace
+{
+constexpr auto title = "Save preset as...";
+constexpr int saveFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
+
+juce::String pattern()
+{
+    return juce::String ("*") + presetFileExtension;
+}
+
+/** Reports through the message queue, so that the owner never deletes it from inside one of its own handlers. */
+class PlainWindow : public juce::DocumentWindow, private juce::FileBrowserListener, private juce::AsyncUpdater
+{
+public:
+    PlainWindow (const juce::File& folder, SaveDialog::Callback callback)
+        : DocumentWindow (title, paletteGrey, closeButton), browser (saveFlags, folder, &filter, nullptr),
+          onChoice (std::move (callback))
+    {
+        content.setSize (520, 400);
+        browser.setBounds (0, 4, 520, 352);
+        saveButton.setBounds (340, 364, 80, 26);
+        cancelButton.setBounds (430, 364, 80, 26);
+
+        for (auto* child : std::initializer_list<juce::Component*> { &browser, &saveButton, &cancelButton })
+            content.addAndMakeVisible (child);
+
+        browser.addListener (this);
+        saveButton.onClick = [this] { accept(); };
+        cancelButton.onClick = [this] { closeButtonPressed(); };
+        cancelButton.addShortcut (juce::KeyPress (juce::KeyPress::escapeKey));
+
+        setContentNonOwned (&content, true);
+        centreWithSize (getWidth(), getHeight());
+        setAlwaysOnTop (true);
+        setVisible (true);
+        focusFileName();
+    }
+
+    ~PlainWindow() override { clearContentComponent(); }
+
+private:
+    void focusFileName()
+    {
+        for (auto* child : browser.getChildren())
+            if (dynamic_cast<juce::TextEditor*> (child) != nullptr && child->isShowing())
+                child->grabKeyboardFocus();
+    }
+
+    void accept()
+    {
+        if (browser.currentFileIsValid())
+        {
+            chosen = browser.getSelectedFile (0);
+            triggerAsyncUpdate();
+        }
+    }
+
+    void closeButtonPressed() override { triggerAsyncUpdate(); }
+    void handleAsyncUpdate() override { std::exchange (onChoice, nullptr) ({ chosen, false }); }
+
+    void fileDoubleClicked (const juce::File&) override { accept(); } // which is also what Return does
+    void selectionChanged() override {}
+    void fileClicked (const juce::File&, const juce::MouseEvent&) override {}
+    void browserRootChanged (const juce::File&) override {}
+
+    juce::WildcardFileFilter filter { pattern(), "*", {} };
+    juce::Component content;
+    juce::FileBrowserComponent browser;
+    juce::TextButton saveButton { "Save" }, cancelButton { "Cancel" };
+
+    SaveDialog::Callback onChoice;
+    juce::File chosen;
+};
+} // namespace
+
+SaveDialog::SaveDialog (const juce::File& folder, Callback callback)
+{
+    if (! juce::FileChooser::isPlatformDialogAvailable())
+    {
+        plainWindow = std::make_unique<PlainWindow> (folder, std::move (callback));
+        return;
+    }
+
+    // On Linux JUCE changes the whole process's directory to tell the dialog where to start.
+    const auto hostsDirectory = juce::File::getCurrentWorkingDirectory();
+
+    systemDialog = std::make_unique<juce::FileChooser> (title, folder, pattern());
+    systemDialog->launchAsync (saveFlags | juce::FileBrowserComponent::warnAboutOverwriting,
+                               [callback] (const juce::FileChooser& chooser) {
+                                   callback ({ chooser.getResult(), true });
+                               });
+
+    hostsDirectory.setAsCurrentWorkingDirectory();
+}
