@@ -1,0 +1,157 @@
+#include "editor/presets/preset_menu.h"
+#include "tests/editor/open_window.h"
+
+using testing::ElementsAre;
+using Editor = OpenWindow;
+
+TEST_F (Editor, ControlsScaleWithTheWindowWhichRemembersItsSize)
+{
+    EXPECT_EQ (knob (paramInputGain).getBounds().toString(), "32 65 49 49");
+    EXPECT_EQ (knob (paramFrequency).getBounds().toString(), "343 167 49 49");
+    EXPECT_EQ (button (paramFilterType).getBounds().toString(), "376 237 65 20");
+
+    pointAt (*findInside<juce::ResizableCornerComponent> (*editor));
+    input ("mousedown 1 mousemove 100 60 mouseup 1");
+    open();
+
+    EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 512 167");
+    EXPECT_EQ (knob (paramInputGain).getBounds().toString(), "20 40 30 30");
+}
+
+TEST_F (Editor, AKnobSendsAGestureForEachStepAndResetsOnADoubleClick)
+{
+    pointAt (knob (paramMix));
+    input ("mousedown 1 mousemove_relative -- 0 -50");
+    input ("mousemove_relative -- 0 -25 mouseup 1");
+    EXPECT_THAT (rig.told, ElementsAre ("begin", "9=700", "end", "begin", "9=800", "end"));
+
+    pointAt (knob (paramMix));
+    input ("click --repeat 2 --delay 20 1");
+    EXPECT_EQ (rig.processor.getParameter (paramMix), 0.5f);
+}
+
+TEST_F (Editor, ControlsFollowTheHostWithoutAnsweringIt)
+{
+    rig.set ({ { paramResonance, 0.25f }, { paramGateActive, 0.5f }, { paramAlgoType, 1 } });
+
+    ASSERT_TRUE (eventually ([&] { return knob (paramResonance).getValue() == 0.25; }));
+    EXPECT_FALSE (button (paramGateActive).getToggleState()) << "the audio takes 0.5 for off";
+    EXPECT_EQ (button (paramAlgoType).getButtonText(), "Cubic");
+    EXPECT_THAT (rig.told, testing::IsEmpty());
+}
+
+TEST_F (Editor, TogglesSwitchTheirParameters)
+{
+    for (const int id : { paramLfoSync, paramGateActive, paramWavetableActive, paramAlgorithmActive, paramLfoSync })
+        click (button (id));
+
+    EXPECT_THAT (rig.told, ElementsAre ("17=0", "18=0", "19=0", "20=0", "17=1000"));
+}
+
+TEST_F (Editor, AMenuSendsTheChoiceOrElseTheCurrentOneAgain)
+{
+    for (const auto& [id, item] : { std::pair (paramFilterType, 11), { paramAlgoType, 2 }, { paramLfoWave, 2 } })
+    {
+        click (button (id));
+        ASSERT_NE (otherWindow(), nullptr);
+        ASSERT_EQ (otherWindow()->getNumChildComponents(), lastChoiceOf (id) + 1);
+        juce::Thread::sleep (300); // a menu ignores the click that follows too hard on its opening
+
+        click (*otherWindow()->getChildComponent (item));
+        ASSERT_TRUE (eventually ([&] { return otherWindow() == nullptr; }));
+    }
+
+    click (button (paramLfoWave));
+    juce::PopupMenu::dismissAllActiveMenus();
+    settle();
+
+    EXPECT_THAT (rig.told, ElementsAre ("14=1000", "15=200", "16=667", "16=667"));
+}
+
+TEST_F (Editor, ClosingItWithAMenuOpenChangesNothing)
+{
+    click (button (paramAlgoType));
+    ASSERT_NE (otherWindow(), nullptr);
+
+    editor.reset();
+    EXPECT_TRUE (eventually ([&] { return otherWindow() == nullptr; }));
+    EXPECT_THAT (rig.told, testing::IsEmpty());
+}
+
+TEST_F (Editor, OverlaysCoverItExactlyAlsoAfterAResize)
+{
+    click (button (roleAbout));
+    editor->setSize (1024, 335);
+    EXPECT_EQ (findInside<hvAboutSplash> (*editor)->getBounds().toString(), "0 0 1024 335");
+
+    click (*editor);
+    EXPECT_EQ (findInside<hvAboutSplash> (*editor), nullptr);
+
+    click (button (rolePresetBrowser));
+    EXPECT_EQ (findInside<CPresetsView> (*editor)->getBounds().toString(), "0 0 1024 335");
+    editor->setSize (512, 167);
+    EXPECT_EQ (findInside<CPresetsView> (*editor)->getBounds().toString(), "0 0 512 167");
+}
+
+TEST_F (Editor, TheWaveTheDotsAndTheCaptionsAreLive)
+{
+    const juce::Rectangle wave (311, 55, 196, 70), caption (20, 114, 75, 12);
+    auto before = picture();
+
+    rig.processor.lfoOutput = -1;
+    rig.processor.inputLevel = 1;
+    EXPECT_EQ (picture().getPixelAt (536, 172), paletteRed);
+    EXPECT_EQ (picture().getPixelAt (20, 90), juce::Colours::orange);
+    EXPECT_EQ (pixelsChanged (before, wave), 0) << "no LFO amount, no movement";
+
+    for (const auto& [id, value] : { std::pair (paramWaveLfoAmt, 0.0f), { paramWindow, -1e30f }, { paramPhase, 0.5f } })
+    {
+        rig.processor.setParameter (id, value);
+        EXPECT_GT (pixelsChanged (std::exchange (before, picture()), wave), 200) << id;
+    }
+
+    pointAt (knob (paramInputGain));
+    EXPECT_GT (pixelsChanged (before, caption), 100) << "the name gives way to the value";
+}
+
+TEST_F (Editor, NextAndPreviousWrapAroundTheUserPresets)
+{
+    const auto step = [&] (int role)
+    {
+        hvPresetButton arrow;
+        arrow.role = role;
+        static_cast<TarrowerAudioProcessorEditor&> (*editor).buttonClicked (&arrow);
+        return rig.processor.getPresetName();
+    };
+
+    EXPECT_EQ (step (roleNextPreset), "Error Loading Preset");
+
+    addUserPreset ("a.hvpreset", "A", "0");
+    addUserPreset ("b.hvpreset", "B", "0");
+    const auto last = step (rolePreviousPreset), first = step (roleNextPreset);
+
+    EXPECT_THAT ((std::array { first, last }), testing::UnorderedElementsAre ("A", "B"));
+    EXPECT_EQ (step (roleNextPreset), last);
+}
+
+TEST_F (Editor, ThePresetMenuNumbersItsItemsLikeItsPaths)
+{
+    addUserPreset ("Bass/deep.HVPRESET", "Deep", "0");
+    addUserPreset ("Bass/Further/down.hvpreset", "Too deep", "0");
+    addUserPreset ("Empty/notes.txt", "No preset", "0");
+    addUserPreset (".hidden.hvpreset", "Hidden", "0");
+    addUserPreset ("top.hvpreset", "Top", "0");
+
+    juce::StringArray paths;
+    const auto menu = makePresetMenu (rig.processor.userPresetFolder, rig.processor.factoryPresetFolder, paths);
+    std::vector<juce::String> items;
+
+    for (juce::PopupMenu::MenuItemIterator it (menu, true); it.next();)
+        if (const auto& item = it.getItem(); ! item.isSeparator)
+            items.push_back (item.itemID > 3 ? item.text + " in " + juce::File (paths[item.itemID - 4]).getFileName()
+                                             : item.text);
+
+    EXPECT_THAT (items, testing::UnorderedElementsAre ("Copy to clipboard", "Paste from clipboard", "Save as...",
+                                                       "USER PRESETS:", "Bass", "Deep in deep.HVPRESET", "Empty",
+                                                       "Top in top.hvpreset", "FACTORY PRESETS:"));
+}
