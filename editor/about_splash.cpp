@@ -12,7 +12,7 @@ juce::String credits()
                                "",
                                "",
                                juce::String ("Copyright ") + product::maker + " Free software under the GNU GPL v3.",
-                               "To reach us, write to the project that you got Tarrow from.",
+                               "Contact us through the project that Tarrow came from.",
                                "",
                                juce::String ("Version ") + product::version }
         .joinIntoString ("\n");

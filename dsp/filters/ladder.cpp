@@ -10,7 +10,6 @@ hvdsp_ladder::hvdsp_ladder()
 void hvdsp_ladder::reset()
 {
     core.reset();
-    output = 0;
 }
 
 void hvdsp_ladder::setSampleRate (float sampleRate)
@@ -37,7 +36,5 @@ float hvdsp_ladder::process (float x)
 {
     const double offset = hvdsp_denormalOffset.load (std::memory_order_relaxed);
     hvdsp_denormalOffset.store (-offset, std::memory_order_relaxed);
-
-    output = core.process (x, offset);
-    return output;
+    return core.process (x, offset);
 }

@@ -29,6 +29,6 @@ public:
 
 private:
     float invSampleRate = hvdsp_invSampleRate;
-    float cutoff = 20.0f, resonance = 0, output = 0;
+    float cutoff = 20.0f, resonance = 0;
     hvdsp_ladderCore core;
 };
