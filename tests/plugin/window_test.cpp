@@ -18,9 +18,9 @@ constexpr auto atMixKnob = "752 171", atGateToggle = "97 171", atFilterMenu = "4
                atPresetName = "409 16", atSecondRow = "150 52", atSave = "567 237";
 
 /** The built library's window, open in a host. */
-struct Session
+struct ShownWindow
 {
-    Session (const VirtualDisplay& screen, HostedPlugin& plugin) : display (screen), editor (plugin, *window)
+    ShownWindow (const VirtualDisplay& screen, HostedPlugin& plugin) : display (screen), editor (plugin, *window)
     {
         EXPECT_TRUE (eventually ([&] { return isGateLit(); })) << "the window never drew";
     }
@@ -55,22 +55,22 @@ void expectAWorkingWindow (OpenGL openGL)
     std::set<int> notices;
     plugin.onNotice = [&] (int opcode, int, float) { notices.insert (opcode); };
 
-    Session session (display, plugin);
+    ShownWindow shown (display, plugin);
     EXPECT_EQ (display.countWindows (819, 268), openGL == OpenGL::available ? 3 : 2)
         << "OpenGL draws in a window of its own";
 
-    session.input (atMixKnob, "mousedown 1 mousemove_relative -- 0 -50 mouseup 1");
-    EXPECT_TRUE (session.eventually ([&] { return plugin.getParameter (9) == 0.7f; }));
+    shown.input (atMixKnob, "mousedown 1 mousemove_relative -- 0 -50 mouseup 1");
+    EXPECT_TRUE (shown.eventually ([&] { return plugin.getParameter (9) == 0.7f; }));
 
-    session.click (atGateToggle);
-    EXPECT_TRUE (session.eventually ([&] { return ! session.isGateLit(); }));
+    shown.click (atGateToggle);
+    EXPECT_TRUE (shown.eventually ([&] { return ! shown.isGateLit(); }));
     plugin.setParameter (18, 1);
-    EXPECT_TRUE (session.eventually ([&] { return session.isGateLit(); }));
+    EXPECT_TRUE (shown.eventually ([&] { return shown.isGateLit(); }));
 
     constexpr int ioChanged = 13, updateDisplay = 42; // as a host knows them, whatever our headers say
-    session.click (atPresetName);
-    session.click (atSecondRow);
-    EXPECT_TRUE (session.eventually ([&] { return notices.count (updateDisplay) != 0; }));
+    shown.click (atPresetName);
+    shown.click (atSecondRow);
+    EXPECT_TRUE (shown.eventually ([&] { return notices.count (updateDisplay) != 0; }));
     EXPECT_THAT (notices, testing::ElementsAre (audioMasterAutomate, ioChanged, updateDisplay, audioMasterBeginEdit,
                                                 audioMasterEndEdit));
     EXPECT_THAT (plugin.getChunk(), testing::HasSubstr ("02 - Stuttertown"));
@@ -100,7 +100,7 @@ TEST (Window, OpensAndClosesAgainAndAgainWhileTwoInstancesPlay)
         OpenEditor behind (round % 2 ? first : second, *frame);
         behind.runFor (round * 0.005); // at first not even long enough to draw
 
-        const Session session (display, round % 2 ? second : first);
+        const ShownWindow shown (display, round % 2 ? second : first);
     }
 
     EXPECT_EQ (display.countWindows (50, 50), 0);
@@ -122,14 +122,14 @@ TEST (Window, ClosesAndUnloadsWithAnythingOpen)
         auto plugin = std::make_unique<HostedPlugin> (PLUGIN_PATH);
 
         {
-            Session session (display, *plugin);
+            ShownWindow shown (display, *plugin);
 
             for (const char* where : clicks)
-                session.click (where);
+                shown.click (where);
 
             const auto hasOpened = [&, ownWindow = opensAWindow]
-            { return ownWindow ? display.countWindows (50, 50) > 3 : ! session.isGateLit(); };
-            ASSERT_TRUE (session.eventually (hasOpened));
+            { return ownWindow ? display.countWindows (50, 50) > 3 : ! shown.isGateLit(); };
+            ASSERT_TRUE (shown.eventually (hasOpened));
         }
 
         EXPECT_TRUE (idleUntil ([] {}, [&] { return display.countWindows (50, 50) == 0; }))
@@ -149,10 +149,10 @@ TEST (Window, SavesThroughTheSystemsDialogAndLeavesTheHostsDirectoryAlone)
 
     const auto directory = std::filesystem::current_path();
     HostedPlugin plugin (PLUGIN_PATH);
-    Session session (display, plugin);
-    session.click (atPresetName);
-    session.click (atSave);
+    ShownWindow shown (display, plugin);
+    shown.click (atPresetName);
+    shown.click (atSave);
 
-    EXPECT_TRUE (session.eventually ([] { return std::filesystem::exists (userPresetFolder() + "/Chosen.hvpreset"); }));
+    EXPECT_TRUE (shown.eventually ([] { return std::filesystem::exists (userPresetFolder() + "/Chosen.hvpreset"); }));
     EXPECT_EQ (std::filesystem::current_path(), directory);
 }
