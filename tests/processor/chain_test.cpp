@@ -217,12 +217,15 @@ TEST (Robustness, AFilterThatRunsAwayComesBack)
     rig.useOnlyFilter (narrowBandPass);
     rig.set ({ { paramResonance, 1 }, { paramFreqLfoAmt, 1 }, { paramLfoSync, 0 }, { paramLfoSkew, 0.35f } });
     rig.setReal (paramLfoWave, 2);
-    rig.setReal (paramLfoRate, 96.3f);
+    rig.setReal (paramLfoRate, 95.9f);
     rig.setReal (paramFrequency, 877);
 
-    const auto wild = rig.render (noise (6 * second));
+    const auto wild = rig.render (noise (4 * second));
     EXPECT_TRUE (isWithinFullScale (wild));
-    ASSERT_GT (rmsDb (wild), -3) << "these settings no longer pump the filter";
+
+    const auto isOverflow = [] (float before, float after) { return std::abs (before) == 1 && after == 0; };
+    ASSERT_NE (std::adjacent_find (wild.begin(), wild.end(), isOverflow), wild.end())
+        << "these settings no longer pump the filter until it overflows";
 
     rig.set ({ { paramResonance, 0 }, { paramFreqLfoAmt, 0.5f } });
     const auto tone = sine (877, second, second, 0.1f);
