@@ -1,5 +1,6 @@
 #include "editor/presets/presets_view.h"
 
+#include "editor/layout.h"
 #include "editor/palette.h"
 
 namespace
@@ -42,7 +43,7 @@ CPresetsView::CPresetsView (TarrowerAudioProcessor* owner) : processor (owner)
 void CPresetsView::resized()
 {
     layoutScale = (float) getWidth() * 0.01f;
-    const auto px = [this] (float units) { return (int) (units * layoutScale); };
+    const auto px = [this] (float units) { return toPixels (units, layoutScale); };
 
     listBox.setRowHeight (px (3));
     listBox.setBounds (px (8), px (2), px (30), px (29));

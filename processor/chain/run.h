@@ -8,8 +8,8 @@ inline constexpr std::size_t maxChannels = 2;
 template <typename T>
 using PerChannel = std::array<T, maxChannels>;
 
-/** A short stretch of one channel, which goes through the chain a stage at a time. Settings hold still for a run, so
-    its length is also the longest that a change from another thread can take to be heard. It is never empty. */
+/** A short stretch of one channel, which goes through the chain a stage at a time. Settings hold still for at least a
+    run, so a change from another thread is heard at the next one at the soonest. It is never empty. */
 struct Run
 {
     static constexpr std::size_t maxSize = 64;

@@ -1,6 +1,7 @@
 #include "dsp/filters/dc_blocker.h"
 #include "processor/chain/filter_bank.h"
 #include "processor/parameters/parameter_ids.h"
+#include "tests/support/filter_types.h"
 #include "tests/support/signals.h"
 
 #include <gmock/gmock.h>
@@ -10,26 +11,10 @@ using testing::Pointwise;
 
 namespace
 {
-enum Type
-{
-    ladder,
-    creakbox,
-    biquadLowPass,
-    fourPoleHighPass,
-    biquadHighPass,
-    fourPoleBandPass,
-    notch,
-    ms20LowPass,
-    ms20HighPass,
-    narrowBandPass,
-    filterpod,
-    bypass
-};
-
 /** A filter as the plug-in gets it, by its index. */
 struct Tuned
 {
-    Tuned (Type type, float resonance, float cutoff = 1000, float sampleRate = 44100)
+    Tuned (FilterType type, float resonance, float cutoff = 1000, float sampleRate = 44100)
     {
         bank.select (type);
         bank.setSampleRate (sampleRate);
@@ -57,7 +42,7 @@ TEST (Filters, EachTypeHasItsResponseAtEveryRate)
 
     const struct
     {
-        Type type;
+        FilterType type;
         std::array<double, 3> at44k, at96k;
     } responses[] = {
         { ladder, { 1.9, -21.8, -79.5 }, { 2.0, -22.2, -79.3 } },
@@ -85,7 +70,7 @@ TEST (Filters, AConstantInputSettlesAtTheDesignedGain)
 {
     const struct
     {
-        Type type;
+        FilterType type;
         float resonance, input, output;
     } cases[] = { { ladder, 0, 0.25f, 0.5f },    { ladder, 0, 0.6f, 0.99f },      { ladder, 0.5f, 0.25f, 0.2884f },
                   { creakbox, 0, 0.25f, 0.25f }, { creakbox, 1, 0.25f, 0.25f },   { ms20LowPass, 0.5f, 1, 1 },
@@ -116,12 +101,13 @@ TEST (Filters, FullResonanceMapsToEachTypesOwnQ)
     constexpr float expected[] { 4.2f, 1, 11, 13, 11, 8, 4.2f, 2.5f, 2.5f, 0.95f, 1, 1 };
 
     for (int type = ladder; type <= bypass; ++type)
-        EXPECT_FLOAT_EQ (Tuned ((Type) type, 1).filter().getQ(), expected[type]) << filterTypeValueTexts[(size_t) type];
+        EXPECT_FLOAT_EQ (Tuned ((FilterType) type, 1).filter().getQ(), expected[type])
+            << filterTypeValueTexts[(size_t) type];
 }
 
 TEST (Filters, TheLadderOscillatesAtFullResonanceWhereItsRelativesRingOut)
 {
-    const auto tailDb = [] (Type type, float resonance)
+    const auto tailDb = [] (FilterType type, float resonance)
     { return rmsDb (lastOf (through (Tuned (type, resonance).filter(), impulse (88200)), 4410)); };
 
     EXPECT_NEAR (tailDb (ladder, 1), decibels (0.27 / std::sqrt (2)), 0.5);
@@ -134,7 +120,7 @@ TEST (Filters, ResetForgetsTheSignalAndKeepsTheTuning)
 {
     for (int type = ladder; type <= bypass; ++type)
     {
-        Tuned tuned ((Type) type, 0.7f);
+        Tuned tuned ((FilterType) type, 0.7f);
         const auto fresh = through (tuned.filter(), noise (500));
         tuned.filter().reset();
         EXPECT_THAT (through (tuned.filter(), noise (500)), Pointwise (FloatNear (1e-6f), fresh)) << type;

@@ -1,11 +1,11 @@
 #include "processor/chain/tables/single_cycle_waves.h"
+#include "tests/support/filter_types.h"
 #include "tests/support/rig.h"
 
 #include <xmmintrin.h>
 
 namespace
 {
-constexpr int biquadLowPass = 2, ms20LowPass = 7, narrowBandPass = 9, bypass = 11;
 constexpr size_t second = 48000;
 
 /** The height of one pulse after a long silence, which the DC blocker passes as it is. */
@@ -95,7 +95,7 @@ TEST (Chain, AFilterResumesWhereItWasLeftAndAnUnknownOneIsIgnored)
 
     for (auto* rig : { &steady, &switched })
     {
-        rig->useOnlyFilter (0);
+        rig->useOnlyFilter (ladder);
         rig->set ({ { paramResonance, 1 }, { paramFrequency, 0.6f } });
         rig->render (noise (1000));
         rig->render (Samples (second)); // only the ladder's own oscillation is left

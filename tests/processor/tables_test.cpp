@@ -8,16 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace
 {
 constexpr double fourDecimals = 0.00005;
-
-double rmsOf (const float* wave)
-{
-    return std::sqrt (std::inner_product (wave, wave + waveLength, wave, 0.0) / waveLength);
-}
 
 int signChangesOf (const float* wave)
 {
@@ -81,7 +75,7 @@ TEST (Tables, WavesHaveTheirDesignedLevelAndTimbre)
         const auto& design = waveDesigns[j];
         const float* wave = singleCycleWaves[j];
 
-        EXPECT_NEAR (rmsOf (wave), design.rms, 0.005);
+        EXPECT_NEAR (rms ({ wave, wave + waveLength }), design.rms, 0.005);
         EXPECT_EQ (signChangesOf (wave), design.signChanges);
         EXPECT_EQ (std::count (wave, wave + waveLength, 0.0f), 0) << "a zero has no sign";
 

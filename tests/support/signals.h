@@ -44,14 +44,19 @@ inline double decibels (double gain)
     return 20 * std::log10 (gain);
 }
 
-inline double rmsDb (const Samples& samples)
+inline double rms (const Samples& samples)
 {
     double sum = 0;
 
     for (const double x : samples)
         sum += x * x;
 
-    return decibels (std::sqrt (sum / (double) samples.size()));
+    return std::sqrt (sum / (double) samples.size());
+}
+
+inline double rmsDb (const Samples& samples)
+{
+    return decibels (rms (samples));
 }
 
 /** The level of the difference, relative to the first signal. */
