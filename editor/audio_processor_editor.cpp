@@ -2,7 +2,7 @@
 
 #include "BinaryData.h"
 #include "editor/look_and_feel.h"
-#include "editor/opengl_probe.h"
+#include "editor/opengl_support.h"
 
 namespace
 {

@@ -1,4 +1,5 @@
 #include "editor/audio_processor_editor.h"
+#include "editor/opengl_support.h"
 #include "editor/presets/preset_menu.h"
 
 void TarrowerAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
@@ -49,6 +50,9 @@ void TarrowerAudioProcessorEditor::timerCallback()
         showParameters();
 
     repaint();
+
+    if (openGLContext.isAttached())
+        deliverStrandedInput();
 }
 
 void TarrowerAudioProcessorEditor::showParameters()

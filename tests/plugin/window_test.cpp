@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <dlfcn.h>
+#include <future>
 
 namespace
 {
@@ -85,6 +86,22 @@ TEST (Window, WorksWithOpenGL)
 TEST (Window, WorksWithoutOpenGL)
 {
     expectAWorkingWindow (OpenGL::missing);
+}
+
+/** About one click in twenty arrives while the OpenGL thread is reading from the display. */
+TEST (Window, AnswersEveryClickOfAMouseThatHoldsStill)
+{
+    const VirtualDisplay display (OpenGL::available);
+    HostedPlugin plugin (PLUGIN_PATH);
+    ShownWindow shown (display, plugin);
+    shown.input (atGateToggle, "sleep 0.1");
+
+    for (int click = 0; click < 150; ++click)
+    {
+        const auto expected = (float) (click % 2);
+        auto mouse = std::async (std::launch::async, [&] { display.input ("mousedown 1 sleep 0.05 mouseup 1"); });
+        ASSERT_TRUE (shown.eventually ([&] { return plugin.getParameter (18) == expected; })) << "click " << click;
+    }
 }
 
 TEST (Window, OpensAndClosesAgainAndAgainWhileTwoInstancesPlay)

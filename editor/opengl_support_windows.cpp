@@ -1,4 +1,4 @@
-#include "editor/opengl_probe.h"
+#include "editor/opengl_support.h"
 
 #include <windows.h>
 
@@ -46,3 +46,5 @@ bool canRenderWithOpenGL()
 
     return succeeded;
 }
+
+void deliverStrandedInput() {} // Windows has a queue for each thread

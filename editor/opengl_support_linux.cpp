@@ -1,6 +1,10 @@
-#include "editor/opengl_probe.h"
+#include "editor/opengl_support.h"
+
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <GL/glx.h>
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
 
 namespace
 {
@@ -55,4 +59,10 @@ bool canRenderWithOpenGL()
     XSetErrorHandler (hostsHandler);
 
     return succeeded;
+}
+
+void deliverStrandedInput()
+{
+    if (auto* display = juce::XWindowSystem::getInstance()->getDisplay())
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (display));
 }
