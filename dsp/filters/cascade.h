@@ -2,7 +2,7 @@
 
 #include "dsp/filter.h"
 
-/** Two filters in series that share a cutoff. The signal enters at the last member and leaves from the stage1. */
+/** Two filters in series that share a cutoff. The signal goes through `stage2` first, and then `stage1`. */
 template <typename First, typename Second = First>
 class hvdsp_filter_cascade2 : public hvdsp_filter
 {

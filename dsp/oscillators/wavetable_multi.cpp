@@ -17,15 +17,13 @@ float hvdsp_oscillator_wavetable_multi::tick()
 
 void hvdsp_oscillator_wavetable_multi::allocateTable (int size)
 {
+    playsFromList = ! tables.empty();
     initTable (size);
 }
 
 void hvdsp_oscillator_wavetable_multi::addTable (int size)
 {
     tables.emplace_back ((size_t) std::max (1, size)); // the other tables' samples stay where they are
-
-    if (tables.size() == 1)
-        selectTable (0);
 }
 
 void hvdsp_oscillator_wavetable_multi::selectTable (int index)
@@ -35,6 +33,7 @@ void hvdsp_oscillator_wavetable_multi::selectTable (int index)
 
     const int previousSize = tableSize;
     selected = index;
+    playsFromList = true;
     playStorage();
 
     if (phase >= (float) tableSize)
@@ -49,10 +48,11 @@ void hvdsp_oscillator_wavetable_multi::selectTable (int index)
 void hvdsp_oscillator_wavetable_multi::generateSelectedTable (int shape, float param)
 {
     constexpr int harmonics = 128;
+    playsFromList = ! tables.empty();
     generateWaveform (shape, param, harmonics);
 }
 
 std::vector<float>& hvdsp_oscillator_wavetable_multi::storage()
 {
-    return tables.empty() ? hvdsp_oscillator_wavetable::storage() : tables[(size_t) selected];
+    return playsFromList ? tables[(size_t) selected] : hvdsp_oscillator_wavetable::storage();
 }

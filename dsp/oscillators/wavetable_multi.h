@@ -11,7 +11,7 @@ protected:
     float readWrapped (float position);
 };
 
-/** Plays one of a list of tables. An inherited operation that makes a table replaces the selected one. */
+/** Plays one of a list of tables. An inherited operation that makes a table replaces the one that is playing. */
 class hvdsp_oscillator_wavetable_multi : public hvdsp_oscillator_wavetable_resizeable
 {
 public:
@@ -21,7 +21,7 @@ public:
     /** Replaces the selected table with a silent one, and starts from its beginning. */
     virtual void allocateTable (int size);
 
-    /** Appends a silent table. The first to be added is the selected one. */
+    /** Appends a silent table. Whatever is playing goes on playing. */
     virtual void addTable (int size);
 
     /** An index that names no table changes nothing. */
@@ -35,4 +35,5 @@ private:
 
     std::vector<std::vector<float>> tables;
     int selected = 0;
+    bool playsFromList = false; // until then, it plays the table that it inherits
 };

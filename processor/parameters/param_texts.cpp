@@ -52,9 +52,17 @@ bool readFloat (std::string_view text, float& value)
         text.remove_prefix (1);
 
     double number = 0;
+    const auto [end, error] = std::from_chars (text.data(), text.data() + text.size(), number);
 
-    if (std::from_chars (text.data(), text.data() + text.size(), number).ec != std::errc() || std::isnan (number))
+    if (error == std::errc::invalid_argument || std::isnan (number))
         return false;
+
+    // Ten characters leave a double's range only by their exponent, so its sign says in which direction.
+    if (error == std::errc::result_out_of_range)
+    {
+        const bool isTiny = std::find (text.data() + 1, end, '-') != end;
+        number = std::copysign (isTiny ? 0 : HUGE_VAL, text[0] == '-' ? -1 : 1);
+    }
 
     value = (float) number;
     return true;

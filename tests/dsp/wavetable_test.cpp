@@ -66,6 +66,7 @@ TEST (Wavetable, TheMultiOscillatorKeepsItsPitchAcrossTablesOfAnySize)
     hvdsp_oscillator_wavetable_multi oscillator;
     oscillator.addTable (300);
     oscillator.addTable (777);
+    oscillator.selectTable (0);
     oscillator.generateSelectedTable (Wavetable::sine, 0);
     oscillator.selectTable (1);
     oscillator.generateSelectedTable (Wavetable::sawtooth, 0);
@@ -75,6 +76,19 @@ TEST (Wavetable, TheMultiOscillatorKeepsItsPitchAcrossTablesOfAnySize)
     oscillator.selectTable (2);
     EXPECT_EQ (oscillator.getSelectedTable(), 0);
     EXPECT_NEAR (harmonicOf (through (oscillator, Samples ((size_t) sampleRate)), 1), 1, 1e-3);
+}
+
+TEST (Wavetable, AddingATableLeavesPlayingTheOneThatWas)
+{
+    hvdsp_oscillator_wavetable_multi oscillator;
+    oscillator.initTable (256);
+    oscillator.generateWaveform (Wavetable::sine, 0, 1);
+    oscillator.addTable (300);
+    EXPECT_NEAR (harmonicOf (oneCycleOf (oscillator), 1), 1, 1e-3);
+
+    oscillator.generateWaveform (Wavetable::sine, 0, 1);
+    oscillator.selectTable (0);
+    EXPECT_EQ (oscillator.getTableSize(), 300);
 }
 
 /** A double free, a leak or a read outside a table shows under the address sanitizer. */

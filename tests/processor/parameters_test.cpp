@@ -196,11 +196,19 @@ TEST (Parameters, TypedTextIsReadAndLimited)
         const char* text;
         bool isRead;
         float value; // from 500
-    } cases[] = { { kindLinear, " +12.5 Hz", true, 12.5f }, { kindLinear, "-3", true, 1 },
-                  { kindLinear, "0000000025", true, 25 },   { kindLinear, "00000000255", true, 25 },
-                  { kindLinear, "abc", false, 100 },        { kindToggle, "0", false, 1 },
-                  { kindRateOrSync, "1/8 T", true, 3 },     { kindRateOrSync, "1/4   x", true, 8 },
-                  { kindSyncDivision, "1/1", true, 14 },    { kindSyncDivision, "1/16T.", false, 100 } };
+    } cases[] = { { kindLinear, " +12.5 Hz", true, 12.5f },
+                  { kindLinear, "-3", true, 1 },
+                  { kindLinear, "0000000025", true, 25 },
+                  { kindLinear, "00000000255", true, 25 },
+                  { kindLinear, "1e999", true, 100 },
+                  { kindLinear, "-1e999", true, 1 },
+                  { kindLinear, "50e-999", true, 1 },
+                  { kindLinear, "abc", false, 100 },
+                  { kindToggle, "0", false, 1 },
+                  { kindRateOrSync, "1/8 T", true, 3 },
+                  { kindRateOrSync, "1/4   x", true, 8 },
+                  { kindSyncDivision, "1/1", true, 14 },
+                  { kindSyncDivision, "1/16T.", false, 100 } };
 
     for (const auto& [kind, text, isRead, expected] : cases)
     {
