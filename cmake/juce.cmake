@@ -28,6 +28,10 @@ set_property(SOURCE "${JUCE_MODULES_DIR}/juce_core/juce_core.cpp" APPEND PROPERT
 
 if(LINUX)
     target_link_libraries(tarrow_juce PRIVATE png jpeg) # Debian's JUCE leaves its own copies out
+
+    # Keeps file names that are not UTF-8 from JUCE, which overruns the heap on them.
+    target_sources(tarrow_juce PRIVATE "${CMAKE_CURRENT_LIST_DIR}/linux/readdir.cpp")
+    target_link_options(tarrow_juce INTERFACE LINKER:--wrap=readdir)
 elseif(MINGW)
     include("${CMAKE_CURRENT_LIST_DIR}/mingw/juce.cmake")
 endif()

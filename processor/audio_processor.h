@@ -96,6 +96,7 @@ public:
 
     const std::unique_ptr<TarrowerParameterManager> paramManager = std::make_unique<TarrowerParameterManager>();
     std::atomic<bool> uiRefreshFlag { true };
+    std::atomic<unsigned> numSoundsLoaded { 0 }; // goes up with every preset that is applied and every restored state
     Relaxed<float> lfoOutput, inputLevel;
 
     juce::File userPresetFolder;

@@ -3,12 +3,6 @@
 #include "processor/state/preset_document.h"
 #include "processor/state/state_chunk.h"
 
-namespace
-{
-/** Even with every character escaped, a name this long leaves a chunk small enough to be read back. */
-constexpr int maxPresetNameLength = maxXmlSize / 16;
-} // namespace
-
 void TarrowerAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
     writeStateChunk (paramManager->getNormalisedValues(), paramManager->getChoice (paramFilterType), getPresetName(),
@@ -21,6 +15,8 @@ void TarrowerAudioProcessor::setStateInformation (const void* data, int sizeInBy
 
     if (! state)
         return;
+
+    ++numSoundsLoaded;
 
     for (const auto& [id, normalised] : state->values)
         setParameter (id, normalised);
@@ -43,7 +39,7 @@ juce::String TarrowerAudioProcessor::getPresetName() const
 void TarrowerAudioProcessor::setPresetName (const juce::String& name)
 {
     const std::lock_guard lock (presetNameMutex);
-    presetName = name.substring (0, maxPresetNameLength);
+    presetName = asPresetName (name);
 }
 
 void TarrowerAudioProcessor::fillPresetXml (juce::XmlElement& element) const
@@ -60,7 +56,7 @@ void TarrowerAudioProcessor::getPresetText (juce::String& destination) const
 
 bool TarrowerAudioProcessor::savePresetToFile (const juce::File& file)
 {
-    const auto name = file.getFileNameWithoutExtension();
+    const auto name = asPresetName (file.getFileNameWithoutExtension());
 
     juce::XmlElement preset (presetRootTag);
     setPresetAttributes (preset, name, paramManager->getNormalisedValues());
@@ -78,6 +74,7 @@ void TarrowerAudioProcessor::applyPresetXml (const juce::XmlElement& element)
     if (! isPreset (element))
         return;
 
+    ++numSoundsLoaded;
     setPresetName (presetTitle (&element));
     const auto values = presetValues (element);
 

@@ -1,188 +1,246 @@
 #include "processor/state/guarded_xml.h"
 
-#include <string>
-#include <string_view>
+#include "processor/state/characters.h"
+
+#include <set>
 
 namespace
 {
 constexpr int maxDepth = 32;
 constexpr int maxNames = 10000; // of elements and attributes: JUCE interns each at a cost that grows with their number
 
-/** Walks through a document without recursion and without building anything.
-    It accepts only what JUCE's parser reads the same way. */
-class Checker
+constexpr char32_t lastCharacter = 0x10ffff, replacementCharacter = 0xfffd;
+
+constexpr std::pair<std::u32string_view, char32_t> entities[] {
+    { U"amp", U'&' }, { U"lt", U'<' }, { U"gt", U'>' }, { U"quot", U'"' }, { U"apos", U'\'' }
+};
+
+using Element = std::unique_ptr<juce::XmlElement>;
+
+/** Unicode's white space, whatever locale the host has set. */
+bool isSpace (char32_t c)
+{
+    return (c >= U'\t' && c <= U'\r') || (c >= 0x2000 && c <= 0x200a)
+           || std::u32string_view (U" \x85\xa0\x1680\x180e\x2028\x2029\x202f\x205f\x3000").find (c)
+                  != std::u32string_view::npos;
+}
+
+/** A name may start with a digit, as ours do. */
+bool isNameCharacter (char32_t c)
+{
+    return std::u32string_view (U"_-:.").find (c) != std::u32string_view::npos
+           || juce::CharacterFunctions::isLetterOrDigit ((juce::juce_wchar) c);
+}
+
+/** Reads a document in one pass, never stepping back. Text is kept just as it stands, blanks and line breaks too. */
+class Reader
 {
 public:
-    explicit Checker (std::u32string_view document) : rest (document) {}
+    explicit Reader (std::u32string_view document) : rest (document) {}
 
-    bool hasCompleteRoot()
+    /** Whatever follows the root element is not looked at. */
+    Element root()
     {
-        do
-        {
-            if (! nextItem() || depth > maxDepth || numNames > maxNames)
-                return false;
-        } while (numNames == 0 || depth > 0);
-
-        return true;
-    }
-
-private:
-    bool nextItem()
-    {
-        if (take (U"<!--"))
-            return skipPast (U"-->");
-
-        if (take (U"<?"))
-            return skipPast (U"?>");
-
-        if (take (U"<![CDATA["))
-            return depth > 0 && skipPast (U"]]>");
-
-        if (take (U"</"))
-            return depth-- > 0 && skipPast (U">");
-
-        if (take (U"<"))
-            return startTag(); // a DOCTYPE fails here, for want of a name
-
-        return depth > 0 ? textUpTo (U'<') : skipWhile (isSpace);
-    }
-
-    bool startTag()
-    {
-        if (! name())
-            return false;
-
         for (;;)
         {
-            skipWhile (isSpace);
+            takeWhile (isSpace);
 
-            if (take (U"/>"))
-                return true;
-
-            if (take (U">"))
-            {
-                ++depth;
-                return true;
-            }
-
-            if (! attribute())
-                return false;
+            if (take (U"<!--"))
+                takeThrough (U"-->");
+            else if (take (U"<?"))
+                takeThrough (U"?>");
+            else
+                return element (1);
         }
     }
 
-    bool attribute()
+private:
+    Element element (int depth)
     {
-        if (! name())
-            return false;
+        const auto tag = take (U"<") ? name() : std::u32string_view(); // a DOCTYPE fails here, for want of a name
 
-        skipWhile (isSpace);
+        if (tag.empty() || depth > maxDepth)
+            return nullptr;
+
+        auto result = std::make_unique<juce::XmlElement> (stringOf (tag));
+
+        if (attributes (*result) && (take (U"/>") || (take (U">") && content (*result, depth))))
+            return result;
+
+        return nullptr;
+    }
+
+    bool attributes (juce::XmlElement& owner)
+    {
+        for (std::set<std::u32string_view> seen;;)
+        {
+            takeWhile (isSpace);
+            const auto key = name();
+
+            if (key.empty())
+                return true;
+
+            const auto value = attributeValue();
+
+            if (! value)
+                return false;
+
+            if (seen.insert (key).second) // of two with one name, the first counts
+                owner.setAttribute (stringOf (key), stringOf (*value));
+        }
+    }
+
+    std::optional<std::u32string> attributeValue()
+    {
+        takeWhile (isSpace);
 
         if (! take (U"="))
-            return false;
+            return std::nullopt;
 
-        skipWhile (isSpace);
+        takeWhile (isSpace);
 
         for (const std::u32string_view quote : { U"\"", U"'" })
-            if (take (quote))
-                return textUpTo (quote.front()) && take (quote);
+            if (std::u32string value; take (quote))
+                return textUpTo (quote.front(), value) && take (quote) ? std::optional (value) : std::nullopt;
+
+        return std::nullopt;
+    }
+
+    /** All that follows a start tag, through to the end tag. */
+    bool content (juce::XmlElement& parent, int depth)
+    {
+        std::vector<Element> children;
+
+        for (;;)
+        {
+            std::u32string text;
+
+            if (! textUpToTag (text))
+                return false;
+
+            if (! text.empty())
+                children.emplace_back (juce::XmlElement::createTextElement (stringOf (text)));
+
+            if (take (U"</"))
+                break;
+
+            if (children.emplace_back (element (depth + 1)) == nullptr)
+                return false;
+        }
+
+        // From the back, because appending a child walks past all the others.
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            parent.prependChildElement (child->release());
+
+        takeWhile ([] (char32_t c) { return c != U'>'; });
+        return take (U">");
+    }
+
+    bool textUpToTag (std::u32string& text)
+    {
+        while (textUpTo (U'<', text))
+        {
+            if (take (U"<!--"))
+                takeThrough (U"-->");
+            else if (take (U"<![CDATA["))
+                text += takeThrough (U"]]>");
+            else
+                return true;
+        }
 
         return false;
     }
 
-    bool name()
-    {
-        ++numNames;
-        return skipWhile (isNameCharacter);
-    }
-
-    bool textUpTo (char32_t end)
+    bool textUpTo (char32_t end, std::u32string& text)
     {
         for (;;)
         {
-            skipWhile ([end] (char32_t c) { return c != end && c != U'&'; });
+            text += takeWhile ([end] (char32_t c) { return c != end && c != U'&'; });
 
             if (! take (U"&"))
                 return ! rest.empty();
 
-            if (! reference())
+            text += take (U"#") ? numberedCharacter() : namedCharacter();
+
+            if (text.back() == 0 || ! take (U";"))
                 return false;
         }
     }
 
-    /** What follows an ampersand. JUCE would parse an unknown entity's name as markup. */
-    bool reference()
+    /** 0 if there is none. One beyond Unicode is replaced, since that is no reason to lose a project's settings. */
+    char32_t numberedCharacter()
     {
-        if (! take (U"#"))
-            return take (U"amp;") || take (U"lt;") || take (U"gt;") || take (U"quot;") || take (U"apos;");
+        const auto digitValue = [] (char32_t c)
+        { return (char32_t) juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) c); };
 
-        const int base = take (U"x") ? 16 : 10;
-        int code = 0;
+        const char32_t base = take (U"x") ? 16 : 10;
+        char32_t code = 0;
 
-        for (int numDigits = 0; numDigits < 7 && ! rest.empty(); ++numDigits)
-        {
-            const int digit = juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) rest.front());
+        for (const auto digit : takeWhile ([&] (char32_t c) { return digitValue (c) < base; }))
+            code = std::min<char32_t> (code * base + digitValue (digit), lastCharacter + 1);
 
-            if (digit < 0 || digit >= base)
-                break;
-
-            code = code * base + digit;
-            rest.remove_prefix (1);
-        }
-
-        return code > 0 && code <= 0x10ffff && take (U";");
+        return code > lastCharacter ? replacementCharacter : code;
     }
 
+    /** 0 if there is none. */
+    char32_t namedCharacter()
+    {
+        for (const auto& [entity, character] : entities)
+            if (take (entity))
+                return character;
+
+        return 0;
+    }
+
+    /** Empty if there is none, or if it is one too many. */
+    std::u32string_view name()
+    {
+        const auto token = numNames < maxNames ? takeWhile (isNameCharacter) : std::u32string_view();
+        numNames += ! token.empty();
+        return token;
+    }
+
+    /** Letters match in either case. */
     bool take (std::u32string_view token)
     {
-        const bool found = rest.substr (0, token.size()) == token;
-        rest.remove_prefix (found ? token.size() : 0);
+        const auto lower = [] (char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; };
+        const auto next = rest.substr (0, token.size());
+        const bool found = std::equal (token.begin(), token.end(), next.begin(), next.end(),
+                                       [&] (char32_t a, char32_t b) { return lower (a) == lower (b); });
+
+        takeFirst (found ? token.size() : 0);
         return found;
     }
 
-    bool skipPast (std::u32string_view token)
+    /** Gives what comes before the token. If that never comes, nothing is left, and so the document fails. */
+    std::u32string_view takeThrough (std::u32string_view token)
     {
-        rest.remove_prefix (std::min (rest.size(), rest.find (token)));
-        return take (token);
+        const auto before = takeFirst (rest.find (token));
+        take (token);
+        return before;
     }
 
-    /** Returns whether there was anything to skip. */
     template <typename Predicate>
-    bool skipWhile (Predicate matches)
+    std::u32string_view takeWhile (Predicate matches)
     {
-        const auto length = (size_t) (std::find_if_not (rest.begin(), rest.end(), matches) - rest.begin());
-        rest.remove_prefix (length);
-        return length > 0;
+        return takeFirst ((size_t) (std::find_if_not (rest.begin(), rest.end(), matches) - rest.begin()));
     }
 
-    static bool isSpace (char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n'; }
-
-    static bool isNameCharacter (char32_t c)
+    std::u32string_view takeFirst (size_t count)
     {
-        return std::u32string_view (U"_-:.").find (c) != std::u32string_view::npos
-               || juce::CharacterFunctions::isLetterOrDigit ((juce::juce_wchar) c);
+        const auto first = rest.substr (0, count);
+        rest.remove_prefix (first.size());
+        return first;
     }
 
     std::u32string_view rest;
-    int depth = 0, numNames = 0;
+    int numNames = 0;
 };
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parseGuardedXml (const juce::String& text)
 {
-    if (text.getNumBytesAsUTF8() > maxXmlSize)
-        return nullptr;
-
-    // Decoded first, so that the checker and the parser see the same characters whatever bytes spelled them.
-    std::u32string characters;
-
-    for (auto next = text.getCharPointer(); const auto c = next.getAndAdvance();)
-        characters += (char32_t) c;
-
-    if (! Checker (characters).hasCompleteRoot())
-        return nullptr;
-
-    const std::vector<juce::juce_wchar> checked (characters.c_str(), characters.c_str() + characters.size() + 1);
-    return juce::XmlDocument::parse (juce::String (juce::CharPointer_UTF32 (checked.data())));
+    return parseGuardedXml (text.toRawUTF8(), std::strlen (text.toRawUTF8()));
 }
 
 std::unique_ptr<juce::XmlElement> parseGuardedXml (const void* data, size_t numBytes)
@@ -190,7 +248,9 @@ std::unique_ptr<juce::XmlElement> parseGuardedXml (const void* data, size_t numB
     if (numBytes > maxXmlSize)
         return nullptr;
 
-    return parseGuardedXml (juce::String::createStringFromData (data, (int) numBytes));
+    // A copy, for its terminator: JUCE looks at the byte after a byte-order mark whether there is one or not.
+    const std::string bytes (static_cast<const char*> (data), numBytes);
+    return Reader (charactersOf (juce::String::createStringFromData (bytes.c_str(), (int) numBytes))).root();
 }
 
 std::unique_ptr<juce::XmlElement> parseGuardedXml (const juce::File& file)

@@ -4,9 +4,11 @@
 
 // The one door for XML from outside: presets from strangers, the clipboard, and the host's chunk.
 //
-// JUCE's parser trusts its input. It recurses as deep as the nesting goes, opens the files that a DOCTYPE names, and
-// takes a document that breaks off between two attributes for a whole one. These functions give null for all of that,
-// for absurdly large input, and for anything else that is malformed.
+// juce::XmlDocument never sees it, because it trusts its input. It recurses as deep as the nesting goes, opens the
+// files that a DOCTYPE names, takes a document that breaks off between two attributes for a whole one, loops for ever
+// on text after a processing instruction, and needs quadratic time for an attribute that is full of references.
+//
+// These functions give null for a DOCTYPE, for absurdly large or deep input, and for anything that is malformed.
 
 inline constexpr size_t maxXmlSize = 1 << 20;
 

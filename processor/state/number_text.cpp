@@ -28,11 +28,13 @@ juce::String twentyDecimalText (float value)
 float readNumber (const juce::String& text)
 {
     // JUCE gathers an exponent in an int, which a long one overflows. Four digits already mean zero or infinity.
-    const auto exponent = text.fromFirstOccurrenceOf ("e", false, true)
-                              .trimCharactersAtStart ("+-0")
-                              .initialSectionContainingOnly ("0123456789");
+    const std::string_view bytes (text.toRawUTF8());
+    const auto exponent = bytes.find_first_not_of ("+-0", std::min (bytes.find_first_of ("eE"), bytes.size()) + 1);
 
-    return (exponent.length() > 4 ? text.replace (exponent, "9999") : text).getFloatValue();
+    if (exponent == bytes.npos || std::strspn (&bytes[exponent], "0123456789") <= 4)
+        return text.getFloatValue();
+
+    return (juce::String::fromUTF8 (bytes.data(), (int) exponent) + "9999").getFloatValue();
 }
 
 int readInteger (const juce::String& text)

@@ -1,5 +1,6 @@
 #include "processor/state/preset_document.h"
 
+#include "processor/state/characters.h"
 #include "processor/state/guarded_xml.h"
 #include "processor/state/number_text.h"
 #include "product.h"
@@ -8,6 +9,9 @@
 namespace
 {
 constexpr auto nameAttribute = "presetName";
+
+/** Even with every character escaped, a name this long leaves a document small enough to be read back. */
+constexpr size_t maxNameLength = maxXmlSize / 16;
 
 bool writeWhole (const juce::File& file, const juce::String& text)
 {
@@ -23,6 +27,11 @@ bool writeWhole (const juce::File& file, const juce::String& text)
     return out.getStatus().wasOk() && file.getSize() == (juce::int64) text.getNumBytesAsUTF8();
 }
 } // namespace
+
+juce::String asPresetName (const juce::String& text)
+{
+    return stringOf (charactersOf (text).substr (0, maxNameLength));
+}
 
 void setPresetAttributes (juce::XmlElement& preset, const juce::String& name, const NormalisedValues& values)
 {
@@ -58,7 +67,7 @@ bool isPreset (const juce::XmlElement& element)
 
 juce::String presetTitle (const juce::XmlElement* element)
 {
-    return element != nullptr ? element->getStringAttribute (nameAttribute) : juce::String();
+    return element != nullptr ? asPresetName (element->getStringAttribute (nameAttribute)) : juce::String();
 }
 
 NormalisedValues presetValues (const juce::XmlElement& preset)

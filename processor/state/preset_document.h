@@ -11,6 +11,9 @@
 inline constexpr auto presetRootTag = "TarrowPresetFile";
 inline constexpr auto presetFileExtension = ".hvpreset";
 
+/** The text as a name that every document can hold and give back: well formed, and cut if it is absurdly long. */
+juce::String asPresetName (const juce::String& text);
+
 void setPresetAttributes (juce::XmlElement& preset, const juce::String& name, const NormalisedValues& values);
 
 /** On one line, for the clipboard. */
