@@ -1,6 +1,6 @@
-// What the chain costs, in stereo at 48 kHz. Times mean little from one machine to the next, so the summary gives
-// ratios to a yardstick measured in the same run: two bare ladder filters.
+// What the chain costs, in stereo at 48 kHz. The yardstick is two bare ladder filters.
 
+#include "bench/benchmarks.h"
 #include "processor/audio_processor.h"
 #include "tools/host/demo_loop.h"
 
@@ -62,8 +62,9 @@ void chain (benchmark::State& state, const Settings& settings, int blockSize, fl
             processor.processBlock (block, midi);
         }
 }
+} // namespace
 
-void registerBenchmarks()
+void registerChainBenchmarks()
 {
     benchmark::RegisterBenchmark ("yardstick", yardstick);
     benchmark::RegisterBenchmark ("default", chain, Settings {}, 512, 1.0f);
@@ -87,65 +88,4 @@ void registerBenchmarks()
                               + algoTypeValueTexts[(size_t) algorithm];
             benchmark::RegisterBenchmark (name.c_str(), chain, swept, 512, 1.0f);
         }
-}
-
-/** Keeps each benchmark's best repetition, which is the one that the machine's other work disturbed least. */
-class RatioReporter : public benchmark::BenchmarkReporter
-{
-public:
-    bool ReportContext (const Context&) override { return true; }
-
-    void ReportRuns (const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-            {
-                auto& time = best.try_emplace (run.run_name.function_name, run.GetAdjustedCPUTime()).first->second;
-                time = std::min (time, run.GetAdjustedCPUTime());
-            }
-    }
-
-    void Finalize() override
-    {
-        std::string dearest;
-
-        for (const auto& [name, time] : best)
-            if (name.rfind ("pair", 0) == 0 && (dearest.empty() || time > best.at (dearest)))
-                dearest = name;
-
-        std::printf ("%-44s %6s %7s\n", "", "ratio", "target");
-        print ("default", "yardstick", 3);
-        print (dearest, "yardstick", 5.5);
-        print ("silence", "default", 1);
-        print ("blocks of 32", "default", 1.25);
-    }
-
-private:
-    void print (const std::string& name, const std::string& base, double target) const
-    {
-        if (best.count (name) != 0 && best.count (base) != 0)
-            std::printf ("%-44s %6.2f %7.2f\n", (name + " / " + base).c_str(), best.at (name) / best.at (base), target);
-    }
-
-    std::map<std::string, double> best;
-};
-} // namespace
-
-int main (int argc, char** argv)
-{
-    // Many short repetitions in a shuffled order, unless the command line says otherwise.
-    std::vector<std::string> defaults { "--benchmark_min_time=0.02", "--benchmark_repetitions=9",
-                                        "--benchmark_enable_random_interleaving=true" };
-    std::vector<char*> arguments (argv, argv + argc);
-
-    for (auto& option : defaults)
-        arguments.insert (arguments.begin() + 1, option.data());
-
-    argc = (int) arguments.size();
-    benchmark::Initialize (&argc, arguments.data());
-    registerBenchmarks();
-
-    std::puts ("Measuring, for about a minute.");
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks (&reporter);
 }

@@ -1,6 +1,7 @@
 #include "editor/about_splash.h"
 
 #include "editor/palette.h"
+#include "editor/windowing.h"
 #include "product.h"
 
 namespace
@@ -12,7 +13,7 @@ juce::String credits()
                                "",
                                "",
                                juce::String ("Copyright ") + product::maker + " Free software under the GNU GPL v3.",
-                               "Contact us through the project that Tarrow came from.",
+                               "For help, see the README in Tarrow's source code.",
                                "",
                                juce::String ("Version ") + product::version }
         .joinIntoString ("\n");
@@ -58,6 +59,9 @@ void hvAboutSplash::mouseDown (const juce::MouseEvent&)
 
 void hvAboutSplash::timerCallback()
 {
+    if (isWindowHidden (*this))
+        return;
+
     repaint();
     phase += 0.03f;
 }

@@ -37,7 +37,6 @@ const std::array<Editor::ButtonRow, 9> TarrowerAudioProcessorEditor::buttonRows
 
 TarrowerAudioProcessorEditor::TarrowerAudioProcessorEditor (TarrowerAudioProcessor& owner)
     : AudioProcessorEditor (owner), processor (owner),
-      backgroundDrawable (parseDrawing (BinaryData::bg_svg, BinaryData::bg_svgSize)),
       blackTypeface (
           juce::Typeface::createSystemTypefaceFor (BinaryData::InterUIBlack_otf, BinaryData::InterUIBlack_otfSize)),
       filterTypeMenu (menuOf (filterTypeValueTexts)), algorithmMenu (menuOf (algoTypeValueTexts)),
@@ -51,8 +50,6 @@ TarrowerAudioProcessorEditor::TarrowerAudioProcessorEditor (TarrowerAudioProcess
         openGLContext.attachTo (*this);
     }
 
-    sizeLimits.setSizeLimits (512, 167, 2048, 670);
-    sizeLimits.setFixedAspectRatio (3.057);
     setConstrainer (&sizeLimits);
 
     resizer.setAlpha (0.5f);
@@ -75,9 +72,11 @@ TarrowerAudioProcessorEditor::~TarrowerAudioProcessorEditor()
 
 void TarrowerAudioProcessorEditor::resized()
 {
-    layoutScale = (float) (getWidth() * 0.01);
-    processor.editorWidth = getWidth();
-    processor.editorHeight = getHeight();
+    // This comes back here with a size that is allowed, and the wrapper then asks the host for it.
+    if (const auto allowed = sizeLimits.accept (getBounds()); allowed != getBounds())
+        return setBounds (allowed);
+
+    layoutScale = layoutScaleFor (getWidth());
 
     const auto put = [this] (juce::Component& control, float originX, const Place& place)
     {
@@ -101,8 +100,6 @@ void TarrowerAudioProcessorEditor::resized()
 
 void TarrowerAudioProcessorEditor::addKnobs()
 {
-    const auto& params = *processor.paramManager;
-
     for (int id = 0; id < (int) knobs.size(); ++id)
     {
         auto& knob = knobs[(size_t) id];
@@ -113,7 +110,7 @@ void TarrowerAudioProcessorEditor::addKnobs()
         knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
         knob.setColour (juce::Slider::rotarySliderFillColourId, paletteRed);
         knob.setColour (juce::Slider::rotarySliderOutlineColourId, paletteLightDim);
-        knob.setDoubleClickReturnValue (true, params.valueToNormalised (id, params.getDefaultValue (id)));
+        knob.setDoubleClickReturnValue (true, processor.paramManager->getNormalisedDefault (id));
         knob.addListener (this);
         addAndMakeVisible (knob);
     }
@@ -142,5 +139,5 @@ void TarrowerAudioProcessorEditor::addButtons()
         }
     }
 
-    presetNameButton.setButtonText (processor.getPresetName());
+    presetNameButton.setButtonText (drawablePartOf (processor.getPresetName()));
 }

@@ -2,7 +2,9 @@
 
 #include "editor/about_splash.h"
 #include "editor/layout.h"
+#include "editor/panel.h"
 #include "editor/presets/presets_view.h"
+#include "editor/size_limits.h"
 #include "editor/widgets/slider.h"
 #include "processor/audio_processor.h"
 
@@ -55,11 +57,11 @@ private:
 
     TarrowerAudioProcessor& processor;
     juce::OpenGLContext openGLContext;
-    juce::ComponentBoundsConstrainer sizeLimits;
+    SizeLimits sizeLimits { processor.editorWidth, processor.editorHeight };
     juce::ResizableCornerComponent resizer { this, &sizeLimits };
     float layoutScale = 0; // pixels in a layout unit
 
-    const std::unique_ptr<juce::DrawableComposite> backgroundDrawable;
+    Panel panel;
     const juce::Typeface::Ptr blackTypeface;
 
     std::array<hvSlider, knobPlaces.size()> knobs;

@@ -1,6 +1,6 @@
 #include "editor/audio_processor_editor.h"
-#include "editor/opengl_support.h"
 #include "editor/presets/preset_menu.h"
+#include "editor/windowing.h"
 
 void TarrowerAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
 {
@@ -46,13 +46,16 @@ void TarrowerAudioProcessorEditor::buttonClicked (juce::Button* clicked)
 
 void TarrowerAudioProcessorEditor::timerCallback()
 {
-    if (processor.uiRefreshFlag.exchange (false))
-        showParameters();
+    // While the window is hidden the flag stays raised, so the controls catch up as soon as it is shown.
+    if (! isWindowHidden (*this))
+    {
+        if (processor.uiRefreshFlag.exchange (false))
+            showParameters();
 
-    repaint();
+        repaint();
+    }
 
-    if (openGLContext.isAttached())
-        deliverStrandedInput();
+    deliverStrandedInput();
 }
 
 void TarrowerAudioProcessorEditor::showParameters()
@@ -114,5 +117,5 @@ void TarrowerAudioProcessorEditor::stepPreset (int direction)
         index = presetFilePaths.size() - 1;
 
     processor.openPresetFile (presetFilePaths[index]);
-    presetNameButton.setButtonText (processor.getPresetName());
+    presetNameButton.setButtonText (drawablePartOf (processor.getPresetName()));
 }

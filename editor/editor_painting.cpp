@@ -13,12 +13,7 @@ void drawCentred (juce::Graphics& g, const juce::String& text, juce::Rectangle<i
 
 void TarrowerAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::black);
-
-    if (backgroundDrawable != nullptr)
-        backgroundDrawable->drawWithin (g, { 100 * layoutScale, 32.71f * layoutScale },
-                                        juce::RectanglePlacement::centred, 1.0f);
-
+    panel.paint (g, getLocalBounds());
     g.setFont (juce::Font (blackTypeface).withHeight (textHeight * layoutScale));
 
     paintKnobCaptions (g);
@@ -58,7 +53,7 @@ void TarrowerAudioProcessorEditor::paintSelectors (juce::Graphics& g)
     { return button.getBounds().translated (0, toPixels (units, layoutScale)); };
 
     g.setColour (paletteLight);
-    drawCentred (g, processor.getPresetName(), presetNameButton.getBounds());
+    drawCentred (g, drawablePartOf (processor.getPresetName()), presetNameButton.getBounds());
     drawCentred (g, "ALGORITHM", shifted (algorithmButton, 2.5f));
     drawCentred (g, "SHAPE", shifted (lfoShapeButton, 2.5f));
 

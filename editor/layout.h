@@ -43,6 +43,19 @@ inline constexpr std::array knobPlaces {
     knobAt (28, 8),     // Wave LFO Amt
 };
 
+/** How many pixels make a layout unit. */
+inline float layoutScaleFor (int windowWidth)
+{
+    return (float) (windowWidth * 0.01);
+}
+
+/** More of a preset's name than any place has room for. JUCE lays out all of a text before it cuts it to fit, which
+    for a very long one takes seconds. */
+inline juce::String drawablePartOf (const juce::String& presetName)
+{
+    return presetName.substring (0, 256);
+}
+
 /** A length in whole pixels. */
 inline int toPixels (float units, float layoutScale)
 {

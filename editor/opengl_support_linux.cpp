@@ -1,10 +1,6 @@
 #include "editor/opengl_support.h"
 
-#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include <juce_gui_basics/juce_gui_basics.h>
-
 #include <GL/glx.h>
-#include <juce_events/native/juce_linux_EventLoopInternal.h>
 
 namespace
 {
@@ -59,10 +55,4 @@ bool canRenderWithOpenGL()
     XSetErrorHandler (hostsHandler);
 
     return succeeded;
-}
-
-void deliverStrandedInput()
-{
-    if (auto* display = juce::XWindowSystem::getInstance()->getDisplay())
-        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (display));
 }

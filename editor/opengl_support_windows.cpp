@@ -46,5 +46,3 @@ bool canRenderWithOpenGL()
 
     return succeeded;
 }
-
-void deliverStrandedInput() {} // Windows has a queue for each thread

@@ -76,14 +76,15 @@ void CPresetsView::paint (juce::Graphics& g)
     g.setFont (textHeight * layoutScale);
     paintTabs (g);
 
-    if (deletePending)
+    if (const auto* deletion = deletePending())
     {
-        paintPanel (g, "DELETE FILE: ", presetNames[selectedRow]);
+        // Over the factory list the answer deletes nothing, so there the panel names no file of the user's.
+        paintPanel (g, "DELETE FILE: ", listMode == ListMode::user ? deletion->title : presetNames[selectedRow]);
         paintAnswers (g, "DELETE");
     }
-    else if (fileToReplace != juce::File())
+    else if (const auto* replacement = replacePending())
     {
-        paintPanel (g, "REPLACE FILE: ", fileToReplace.getFileNameWithoutExtension());
+        paintPanel (g, "REPLACE FILE: ", replacement->file.getFileNameWithoutExtension());
         paintAnswers (g, "REPLACE");
     }
     else if (savePending)
@@ -102,19 +103,10 @@ void CPresetsView::paint (juce::Graphics& g)
 
 void CPresetsView::paintListBoxItem (int rowNumber, juce::Graphics& g, int width, int height, bool)
 {
-    const auto currentName = processor->getPresetName();
-    const bool isCurrent = presetNames[rowNumber] == currentName;
-
-    // The selection finds the current preset by itself, but it never leaves a row that the user may mean to delete.
-    const bool selectionIsCurrent = selectedRow < presetNames.size() && presetNames[selectedRow] == currentName;
-
-    if (isCurrent && ! selectionIsCurrent && ! deletePending)
-        selectedRow = rowNumber;
-
-    g.fillAll (isCurrent ? paletteDarkRed : paletteDark);
+    g.fillAll (presetNames[rowNumber] == processor->getPresetName() ? paletteDarkRed : paletteDark);
     g.setColour (paletteGrey);
     g.setFont (textHeight * layoutScale);
-    g.drawText (presetNames[rowNumber], juce::Rectangle (width, height).reduced ((int) layoutScale, 0),
+    g.drawText (drawablePartOf (presetNames[rowNumber]), juce::Rectangle (width, height).reduced ((int) layoutScale, 0),
                 juce::Justification::centredLeft);
 }
 
@@ -162,7 +154,7 @@ void CPresetsView::paintPanel (juce::Graphics& g, const juce::String& prompt, co
     g.drawSingleLineText (prompt, (int) (left + 2 * s), baseline);
 
     g.setColour (paletteGrey);
-    g.drawSingleLineText (subject, (int) (left + 2 * s + promptWidth), baseline);
+    g.drawSingleLineText (drawablePartOf (subject), (int) (left + 2 * s + promptWidth), baseline);
 }
 
 void CPresetsView::paintAnswers (juce::Graphics& g, const juce::String& commitText)

@@ -3,6 +3,8 @@
 #include "editor/presets/save_dialog.h"
 #include "processor/audio_processor.h"
 
+#include <variant>
+
 /** The preset browser, which lies over the whole editor: two tabs, a list of titles, and a row of commands that gives
     way to a question when one needs an answer. Its buttons are transparent and only take the clicks; what the user
     sees of them is painted here. */
@@ -60,12 +62,29 @@ private:
         factory
     };
 
+    // A question holds all that its answer acts on, so nothing that happens in between can point it at another file.
+    struct Deletion
+    {
+        juce::File file; // empty for a row that has none
+        juce::String title;
+    };
+
+    struct Replacement
+    {
+        juce::File file;
+        unsigned numSoundsLoaded; // the processor's count: the question is about the sound that was loaded then
+    };
+
+    const Deletion* deletePending() const { return std::get_if<Deletion> (&question); }
+    const Replacement* replacePending() const;
+
     void showList (ListMode);
     void listUserPresets();
     void openSaveDialog();
     void saveTo (const juce::File&);
     void saveTypedName();
-    void armDeletion();
+    int rowOfCurrentPreset() const;
+    void armDeletion (int row);
     void commit();
     void cancel();
     void close();
@@ -85,12 +104,11 @@ private:
     ListMode listMode = ListMode::factory;
     juce::StringArray presetNames;
     juce::Array<juce::File> presetFiles; // row for row with presetNames, in the user list
-    int selectedRow = 0;
-    juce::File selectedFile; // the one last clicked or saved: titles need not be unique
+    juce::File selectedFile;             // the one last clicked or saved: titles need not be unique
+    int selectedRow = 0;                 // the one that a deletion was armed on, for the factory list's panel
 
-    bool deletePending = false;
-    juce::File fileToReplace; // set while the user is asked about it
-    bool saveFailed = false;  // shown until the next click
+    std::variant<std::monostate, Deletion, Replacement> question;
+    bool saveFailed = false; // shown until the next click
     juce::String clipboardText;
 
     juce::ListBox listBox;

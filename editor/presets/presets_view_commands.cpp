@@ -26,7 +26,7 @@ void CPresetsView::buttonClicked (juce::Button* button)
         case userButton: return showList (ListMode::user);
         case factoryButton: return showList (ListMode::factory);
         case saveButton: return openSaveDialog();
-        case deleteButton: return armDeletion();
+        case deleteButton: return armDeletion (rowOfCurrentPreset());
         case closeButton: return close();
         case cancelButton: return cancel();
         case commitButton: return commit();
@@ -48,8 +48,10 @@ void CPresetsView::listBoxItemClicked (int row, const juce::MouseEvent& event)
     if (event.getDistanceFromDragStart() > 0)
         return;
 
-    selectedRow = row;
     saveFailed = false;
+
+    if (deletePending() != nullptr)
+        armDeletion (row);
 
     if (listMode == ListMode::user)
     {
@@ -107,9 +109,6 @@ void CPresetsView::listUserPresets()
             presetFiles.add (entry);
         }
     }
-
-    if (presetFiles.contains (selectedFile))
-        selectedRow = presetFiles.indexOf (selectedFile);
 }
 
 void CPresetsView::openSaveDialog()
@@ -136,7 +135,7 @@ void CPresetsView::saveChosenFile (const SaveDialog::Choice& choice)
 
     // The dialog's warning was about the name as it was typed, which may not be this one.
     if (file.existsAsFile() && ! (choice.mayOverwrite && file == choice.file))
-        fileToReplace = file;
+        question = Replacement { file, processor->numSoundsLoaded };
     else
         saveTo (file);
 
@@ -175,39 +174,61 @@ void CPresetsView::savePresetAs (const juce::String& name)
     close();
 }
 
-/** Only the preset that is loaded can be deleted, so the user has heard what is about to go. */
-void CPresetsView::armDeletion()
+/** Only the preset that is loaded can be deleted, so the user has heard what is about to go. Where several of the
+    user's rows carry its title, it is the one that was picked. Gives -1 if that leaves none. */
+int CPresetsView::rowOfCurrentPreset() const
 {
-    if (listMode == ListMode::user && presetNames[selectedRow] == processor->getPresetName())
-    {
-        fileToReplace = juce::File();
-        deletePending = true;
-    }
+    if (listMode != ListMode::user || presetFiles.isEmpty())
+        return -1;
+
+    const auto title = processor->getPresetName();
+
+    if (const int picked = presetFiles.indexOf (selectedFile); picked >= 0 && presetNames[picked] == title)
+        return picked;
+
+    return std::count (presetNames.begin(), presetNames.end(), title) == 1 ? presetNames.indexOf (title) : -1;
+}
+
+void CPresetsView::armDeletion (int row)
+{
+    if (row < 0)
+        return;
+
+    selectedRow = row;
+    question = Deletion { listMode == ListMode::user ? presetFiles[row] : juce::File(), presetNames[row] };
+}
+
+/** Loading another sound withdraws the question, whether a click, a paste or the host does it. */
+const CPresetsView::Replacement* CPresetsView::replacePending() const
+{
+    const auto* replacement = std::get_if<Replacement> (&question);
+    return replacement != nullptr && replacement->numSoundsLoaded == processor->numSoundsLoaded ? replacement : nullptr;
 }
 
 void CPresetsView::commit()
 {
-    if (std::exchange (deletePending, false))
+    if (const auto* deletion = deletePending())
     {
-        if (listMode == ListMode::user && juce::isPositiveAndBelow (selectedRow, presetFiles.size()))
-            presetFiles[selectedRow].deleteFile();
+        if (listMode == ListMode::user)
+            deletion->file.deleteFile();
 
         refreshPresetList();
     }
-    else if (fileToReplace != juce::File())
+    else if (const auto* replacement = replacePending())
     {
-        saveTo (std::exchange (fileToReplace, juce::File()));
+        saveTo (replacement->file);
     }
     else if (savePending)
     {
         saveTypedName();
     }
+
+    question = {};
 }
 
 void CPresetsView::cancel()
 {
-    deletePending = false;
-    fileToReplace = juce::File();
+    question = {};
 
     if (std::exchange (savePending, false) && nameEditor != nullptr)
         removeChildComponent (nameEditor.get());

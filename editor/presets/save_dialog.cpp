@@ -1,7 +1,10 @@
 #include "editor/presets/save_dialog.h"
 
 #include "editor/palette.h"
+#include "processor/state/characters.h"
 #include "processor/state/preset_document.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -12,6 +15,15 @@ juce::String pattern()
 {
     return juce::String ("*") + presetFileExtension;
 }
+
+/** The clipboard may hold any bytes, and a text editor takes them for UTF-8. */
+struct WellFormedInput : juce::TextEditor::InputFilter
+{
+    juce::String filterNewText (juce::TextEditor&, const juce::String& text) override
+    {
+        return stringOf (charactersOf (text));
+    }
+};
 
 /** Reports through the message queue, so that the owner never deletes it from inside one of its own handlers. */
 class PlainWindow : public juce::DocumentWindow, private juce::FileBrowserListener, private juce::AsyncUpdater
@@ -29,6 +41,12 @@ public:
         for (auto* child : std::initializer_list<juce::Component*> { &browser, &saveButton, &cancelButton })
             content.addAndMakeVisible (child);
 
+        // Editing the path would be modal. A path can still be typed in the box for the name.
+        browserPart<juce::ComboBox>().setEditableText (false);
+
+        auto& nameBox = browserPart<juce::TextEditor>();
+        nameBox.setInputFilter (new WellFormedInput, true);
+
         browser.addListener (this);
         saveButton.onClick = [this] { accept(); };
         cancelButton.onClick = [this] { closeButtonPressed(); };
@@ -38,17 +56,21 @@ public:
         centreWithSize (getWidth(), getHeight());
         setAlwaysOnTop (true);
         setVisible (true);
-        focusFileName();
+
+        if (nameBox.isShowing())
+            nameBox.grabKeyboardFocus();
     }
 
     ~PlainWindow() override { clearContentComponent(); }
 
 private:
-    void focusFileName()
+    /** The browser has one box for the path and one for the name, and hands out neither. */
+    template <typename Type>
+    Type& browserPart()
     {
-        for (auto* child : browser.getChildren())
-            if (dynamic_cast<juce::TextEditor*> (child) != nullptr && child->isShowing())
-                child->grabKeyboardFocus();
+        const auto& parts = browser.getChildren();
+        const auto isWanted = [] (juce::Component* part) { return dynamic_cast<Type*> (part) != nullptr; };
+        return static_cast<Type&> (**std::find_if (parts.begin(), parts.end(), isWanted));
     }
 
     void accept()
@@ -87,7 +109,8 @@ SaveDialog::SaveDialog (const juce::File& folder, Callback callback)
     }
 
     // On Linux JUCE changes the whole process's directory to tell the dialog where to start.
-    const auto hostsDirectory = juce::File::getCurrentWorkingDirectory();
+    std::error_code ignored;
+    const auto hostsDirectory = std::filesystem::current_path (ignored);
 
     systemDialog = std::make_unique<juce::FileChooser> (title, folder, pattern());
     systemDialog->launchAsync (saveFlags | juce::FileBrowserComponent::warnAboutOverwriting,
@@ -95,5 +118,5 @@ SaveDialog::SaveDialog (const juce::File& folder, Callback callback)
                                    callback ({ chooser.getResult(), true });
                                });
 
-    hostsDirectory.setAsCurrentWorkingDirectory();
+    std::filesystem::current_path (hostsDirectory, ignored);
 }

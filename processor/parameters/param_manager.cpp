@@ -33,6 +33,7 @@ void hv_paramManager::addParameter (int id, const char* name, const char* shortN
     values.add (id, 0.0f);
 
     setValue (id, defaultValue);
+    normalisedDefaults.add (id, normalisedValues[id]);
 }
 
 void hv_paramManager::setNormalisedValue (int id, float normalised)

@@ -66,6 +66,9 @@ public:
     virtual float getDefaultValue (int id) const { return defaultValues[id]; }
     virtual bool queryFlag() const { return false; }
 
+    /** Where the default puts a knob. It is the same place whether or not the parameter follows the tempo. */
+    float getNormalisedDefault (int id) const { return normalisedDefaults[id]; }
+
     virtual float getNormalisedValue (int id) const { return normalisedValues[id]; }
     virtual float getParameter (int id) const { return normalisedValues[id]; }
     virtual float getValue (int id) const { return values[id]; }
@@ -138,7 +141,7 @@ private:
 
     MementoList mementos;
     IdMap<Relaxed<float>> normalisedValues, values;
-    IdMap<float> minValues, maxValues, defaultValues;
+    IdMap<float> minValues, maxValues, defaultValues, normalisedDefaults;
     IdMap<std::string> names, shortNames, units;
     IdMap<int> kinds;
     IdMap<hv_lookupTable> curveTables;
