@@ -1,5 +1,6 @@
 #include "editor/presets/preset_menu.h"
 #include "tests/editor/open_window.h"
+#include "tools/host/native_window.h"
 
 using testing::ElementsAre;
 using Editor = OpenWindow;
@@ -16,6 +17,10 @@ TEST_F (Editor, ControlsScaleWithTheWindowWhichRemembersItsSize)
 
     EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 512 167");
     EXPECT_EQ (knob (paramInputGain).getBounds().toString(), "20 40 30 30");
+
+    pointAt (*findInside<juce::ResizableCornerComponent> (*editor));
+    input ("mousedown 1 mousemove_relative 1 0 mouseup 1");
+    EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 513 168") << "the corner is good to a pixel";
 }
 
 TEST_F (Editor, AKnobSendsAGestureForEachStepAndResetsOnADoubleClick)
@@ -25,9 +30,21 @@ TEST_F (Editor, AKnobSendsAGestureForEachStepAndResetsOnADoubleClick)
     input ("mousemove_relative -- 0 -25 mouseup 1");
     EXPECT_THAT (rig.told, ElementsAre ("begin", "9=700", "end", "begin", "9=800", "end"));
 
-    pointAt (knob (paramMix));
-    input ("click --repeat 2 --delay 20 1");
+    doubleClick (knob (paramMix));
     EXPECT_EQ (rig.processor.getParameter (paramMix), 0.5f);
+}
+
+TEST_F (Editor, TheRateResetsToItsDefaultWhateverSyncIsOrWas)
+{
+    for (const auto& [syncWas, syncIs] : { std::pair (1.0f, 1.0f), { 1.0f, 0.0f }, { 0.0f, 1.0f }, { 0.0f, 0.0f } })
+    {
+        rig.set ({ { paramLfoSync, syncWas }, { paramLfoRate, 0.1f } });
+        open();
+        rig.set ({ { paramLfoSync, syncIs } });
+
+        doubleClick (knob (paramLfoRate));
+        EXPECT_EQ (rig.processor.getParameter (paramLfoRate), 0.5f) << syncWas << " then " << syncIs;
+    }
 }
 
 TEST_F (Editor, ControlsFollowTheHostWithoutAnsweringIt)
@@ -55,15 +72,15 @@ TEST_F (Editor, AMenuSendsTheChoiceOrElseTheCurrentOneAgain)
         click (button (id));
         ASSERT_NE (otherWindow(), nullptr);
         ASSERT_EQ (otherWindow()->getNumChildComponents(), lastChoiceOf (id) + 1);
-        juce::Thread::sleep (300); // a menu ignores the click that follows too hard on its opening
 
-        click (*otherWindow()->getChildComponent (item));
-        ASSERT_TRUE (eventually ([&] { return otherWindow() == nullptr; }));
+        // A menu ignores a click that follows too hard on its opening.
+        const auto place = otherWindow()->getChildComponent (item)->getScreenBounds();
+        ASSERT_TRUE (idleUntil ([&] { click (place); }, [&] { return otherWindow() == nullptr; }));
     }
 
     click (button (paramLfoWave));
     juce::PopupMenu::dismissAllActiveMenus();
-    settle();
+    handleEvents();
 
     EXPECT_THAT (rig.told, ElementsAre ("14=1000", "15=200", "16=667", "16=667"));
 }
@@ -112,6 +129,74 @@ TEST_F (Editor, TheWaveTheDotsAndTheCaptionsAreLive)
 
     pointAt (knob (paramInputGain));
     EXPECT_GT (pixelsChanged (before, caption), 100) << "the name gives way to the value";
+}
+
+TEST_F (Editor, ThePanelIsAsSharpAsItsPathsAtEverySizeAndScale)
+{
+    const struct
+    {
+        int width, height;
+        float scale;
+    } cases[] = { { 819, 268, 1 }, { 819, 268, 2 }, { 512, 167, 2 }, { 819, 268, 1.75f }, { 2048, 670, 1 } };
+
+    for (const auto& [width, height, scale] : cases)
+    {
+        editor->setSize (width, height);
+        std::array<juce::Image, 2> pictures;
+
+        for (auto& image : pictures)
+        {
+            image = { juce::Image::RGB, (int) ((float) width * scale), (int) ((float) height * scale), true };
+            juce::Graphics g (image);
+            g.addTransform (juce::AffineTransform::scale (scale));
+
+            if (&image == &pictures[0])
+                editor->paintEntireComponent (g, false);
+            else
+                Panel().paintFromPaths (g, width);
+        }
+
+        const auto whole = pictures[0].getBounds();
+        const auto wordmark = whole.getProportion<float> ({ 0, 0, 0.35f, 0.2f });
+        const auto rightEdge = whole.getProportion<float> ({ 0.96f, 0, 0.04f, 0.85f });
+
+        for (const auto& bare : { wordmark, rightEdge })
+            EXPECT_EQ (pixelsDiffering (pictures[0], pictures[1], bare), 0) << width << " at " << scale;
+    }
+}
+
+TEST_F (Editor, HiddenByTheHostItPaintsNothingAndThenCatchesUp)
+{
+    struct PaintCounter : juce::Component
+    {
+        void paint (juce::Graphics&) override { ++count; }
+        int count = 0;
+    } frames;
+
+    const auto frame = NativeWindow::open ("Host");
+    frame->show (900, 300);
+    open (frame->handle());
+    click (button (roleAbout)); // the splash has a timer of its own
+
+    frames.setBounds (editor->getLocalBounds());
+    editor->addAndMakeVisible (frames);
+    ASSERT_TRUE (eventually ([&] { return frames.count > 1; }));
+
+    input ("windowunmap " + std::to_string ((uintptr_t) frame->handle()));
+    tick(); // for the frame that was already asked for
+    frames.count = 0;
+
+    for (const float automated : { 0.0f, 1.0f, 0.25f })
+    {
+        rig.set ({ { paramMix, automated } });
+        tick();
+    }
+
+    EXPECT_EQ (frames.count, 0);
+
+    frame->show (900, 300);
+    EXPECT_TRUE (eventually ([&] { return knob (paramMix).getValue() == 0.25 && frames.count > 1; }));
+    editor.reset();
 }
 
 TEST_F (Editor, NextAndPreviousWrapAroundTheUserPresets)

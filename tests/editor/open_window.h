@@ -1,14 +1,10 @@
 #pragma once
 
 #include "editor/audio_processor_editor.h"
+#include "tests/editor/message_loop.h"
 #include "tests/support/rig.h"
 #include "tests/support/virtual_display.h"
 #include "tools/files.h"
-
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages); // how a plug-in's wrapper pumps events too
-}
 
 template <typename Type, typename Predicate>
 Type* findInside (juce::Component& parent, Predicate matches)
@@ -37,36 +33,37 @@ class OpenWindow : public testing::Test
 protected:
     OpenWindow() { open(); }
 
-    void open()
+    /** On the desktop, or inside a host's window. */
+    void open (void* hostsWindow = nullptr)
     {
         editor.reset (rig.processor.createEditor());
         editor->setTopLeftPosition (40, 30);
-        editor->addToDesktop (0);
+        editor->addToDesktop (0, hostsWindow);
         editor->setVisible (true);
-        settle();
+        handleEvents();
     }
 
-    /** Handles what has happened so far, and waits out a tick of the editor's timer. */
-    static void settle()
+    /** Lets the editor and the splash have a tick, and paints what they ask for. */
+    void tick()
     {
-        bool ticked = false;
-        juce::Timer::callAfterDelay (70, [&] { ticked = true; });
+        letTimersFire (33);
+        handleEvents();
 
-        while (! ticked)
-            if (! juce::dispatchNextMessageOnSystemQueue (true))
-                juce::Thread::sleep (1);
+        if (editor != nullptr)
+            editor->getPeer()->performAnyPendingRepaintsNow();
     }
 
     template <typename Condition>
-    static bool eventually (Condition condition)
+    bool eventually (Condition condition)
     {
-        return idleUntil (settle, condition);
+        return idleUntil ([this] { tick(); }, condition);
     }
 
+    /** The components have had the events when it returns. What follows a tick has still to be waited for. */
     void input (const std::string& commands)
     {
         display.input (commands);
-        settle();
+        handleEvents();
     }
 
     void pointAt (juce::Rectangle<int> onScreen)
@@ -80,7 +77,16 @@ protected:
     void click (const Target& target)
     {
         pointAt (target);
-        input ("click 1");
+        input ("mousedown 1 mouseup 1");
+    }
+
+    /** A busy machine can draw two clicks too far apart, so it tries until the knob has moved. */
+    void doubleClick (hvSlider& target)
+    {
+        pointAt (target);
+
+        EXPECT_TRUE (idleUntil ([&] { input ("mousedown 1 mouseup 1 mousedown 1 mouseup 1"); },
+                                [&, before = target.getValue()] { return target.getValue() != before; }));
     }
 
     hvSlider& knob (int id)
@@ -105,17 +111,21 @@ protected:
         return nullptr;
     }
 
-    /** How much of an area is painted differently from an earlier picture. */
-    int pixelsChanged (const juce::Image& before, juce::Rectangle<int> area)
+    static int pixelsDiffering (const juce::Image& one, const juce::Image& other, juce::Rectangle<int> area)
     {
-        const auto after = picture();
         int count = 0;
 
         for (int y = area.getY(); y < area.getBottom(); ++y)
             for (int x = area.getX(); x < area.getRight(); ++x)
-                count += before.getPixelAt (x, y) != after.getPixelAt (x, y);
+                count += one.getPixelAt (x, y) != other.getPixelAt (x, y);
 
         return count;
+    }
+
+    /** How much of an area is painted differently from an earlier picture. */
+    int pixelsChanged (const juce::Image& before, juce::Rectangle<int> area)
+    {
+        return pixelsDiffering (before, picture(), area);
     }
 
     juce::Image picture() { return editor->createComponentSnapshot (editor->getLocalBounds()); }

@@ -18,6 +18,11 @@ using OpenGL = VirtualDisplay::OpenGL;
 constexpr auto atMixKnob = "752 171", atGateToggle = "97 171", atFilterMenu = "408 247", atAbout = "760 15",
                atPresetName = "409 16", atSecondRow = "150 52", atSave = "567 237";
 
+// And in the plain save window, in the middle of the screen.
+constexpr auto atPathBox = "600 278", atNameBox = "700 603";
+
+const std::string leftClick = "mousedown 1 mouseup 1";
+
 /** The built library's window, open in a host. */
 struct ShownWindow
 {
@@ -32,22 +37,49 @@ struct ShownWindow
         return idleUntil ([&] { editor.runFor (0.03); }, condition);
     }
 
-    void input (const std::string& where, const std::string& what)
+    /** JUCE drops a click if the mouse has left by the time that it looks, so wait for one's result before the next. */
+    void click (const std::string& where, const std::string& how = leftClick)
     {
-        for (const auto& command : { "mousemove " + where, what })
-        {
-            display.input (command);
-            editor.runFor (0.1);
-        }
+        display.input ("mousemove " + where + " " + how);
     }
 
-    void click (const std::string& where) { input (where, "click 1"); }
+    /** The browser or the splash. */
+    void openOverlay (const std::string& where)
+    {
+        click (where);
+        EXPECT_TRUE (eventually ([&] { return ! isGateLit(); }));
+    }
+
+    /** A menu or a dialog. */
+    void openWindow (const std::string& where, const std::string& how = leftClick)
+    {
+        const int before = display.countWindows (50, 50);
+        click (where, how);
+        EXPECT_TRUE (eventually ([&] { return display.countWindows (50, 50) > before; }));
+    }
+
     bool isGateLit() const { return display.pixelAt (97, 171) == 0xd63131; }
+    bool isGateDrawn() const { return display.pixelAt (97, 171) != 0; } // the host's own window is black
+    unsigned long hostsWindow() const { return (unsigned long) window->handle(); }
 
     const VirtualDisplay& display;
     const std::unique_ptr<NativeWindow> window = NativeWindow::open ("Test");
     OpenEditor editor;
 };
+
+using Sizes = std::vector<std::string>;
+
+/** The host's window first, and then the editor's. */
+Sizes sizesOn (const VirtualDisplay& display)
+{
+    Sizes sizes;
+
+    for (const auto& window : display.windows())
+        if (window.width > 1) // JUCE has a tiny one for the keyboard
+            sizes.push_back (std::to_string (window.width) + " " + std::to_string (window.height));
+
+    return sizes;
+}
 
 void expectAWorkingWindow (OpenGL openGL)
 {
@@ -60,7 +92,7 @@ void expectAWorkingWindow (OpenGL openGL)
     EXPECT_EQ (display.countWindows (819, 268), openGL == OpenGL::available ? 3 : 2)
         << "OpenGL draws in a window of its own";
 
-    shown.input (atMixKnob, "mousedown 1 mousemove_relative -- 0 -50 mouseup 1");
+    shown.click (atMixKnob, "mousedown 1 mousemove_relative -- 0 -50 mouseup 1");
     EXPECT_TRUE (shown.eventually ([&] { return plugin.getParameter (9) == 0.7f; }));
 
     shown.click (atGateToggle);
@@ -68,8 +100,16 @@ void expectAWorkingWindow (OpenGL openGL)
     plugin.setParameter (18, 1);
     EXPECT_TRUE (shown.eventually ([&] { return shown.isGateLit(); }));
 
+    display.input ("windowunmap " + std::to_string (shown.hostsWindow()));
+    plugin.setParameter (18, 0);
+    shown.editor.runFor (0.03);
+    shown.window->show (819, 268);
+    EXPECT_TRUE (shown.eventually ([&] { return ! shown.isGateLit() && shown.isGateDrawn(); })) << "after hiding";
+    plugin.setParameter (18, 1);
+    EXPECT_TRUE (shown.eventually ([&] { return shown.isGateLit(); }));
+
     constexpr int ioChanged = 13, updateDisplay = 42; // as a host knows them, whatever our headers say
-    shown.click (atPresetName);
+    shown.openOverlay (atPresetName);
     shown.click (atSecondRow);
     EXPECT_TRUE (shown.eventually ([&] { return notices.count (updateDisplay) != 0; }));
     EXPECT_THAT (notices, testing::ElementsAre (audioMasterAutomate, ioChanged, updateDisplay, audioMasterBeginEdit,
@@ -94,7 +134,7 @@ TEST (Window, AnswersEveryClickOfAMouseThatHoldsStill)
     const VirtualDisplay display (OpenGL::available);
     HostedPlugin plugin (PLUGIN_PATH);
     ShownWindow shown (display, plugin);
-    shown.input (atGateToggle, "sleep 0.1");
+    shown.click (atGateToggle, "");
 
     for (int click = 0; click < 150; ++click)
     {
@@ -128,25 +168,31 @@ TEST (Window, ClosesAndUnloadsWithAnythingOpen)
     const VirtualDisplay display (OpenGL::available);
     const PrivatePath path;
 
-    const std::pair<std::vector<const char*>, bool> cases[] = { { { atFilterMenu }, true },
-                                                                { { atAbout }, false },
-                                                                { { atPresetName }, false },
-                                                                { { atPresetName, atSave }, true } };
-
-    for (const auto& [clicks, opensAWindow] : cases)
+    const auto save = [] (ShownWindow& shown)
     {
-        SCOPED_TRACE (clicks.back());
+        shown.openOverlay (atPresetName);
+        shown.openWindow (atSave);
+    };
+
+    // A path box that could be edited would hold the keyboard in a modal editor, and drop no list.
+    const std::pair<const char*, std::function<void (ShownWindow&)>> cases[] {
+        { "a menu", [] (auto& shown) { shown.openWindow (atFilterMenu); } },
+        { "the splash", [] (auto& shown) { shown.openOverlay (atAbout); } },
+        { "the browser", [] (auto& shown) { shown.openOverlay (atPresetName); } },
+        { "the save window", save },
+        { "its path box", [&] (auto& shown) { save (shown), shown.openWindow (atPathBox); } },
+        { "its name box's menu",
+          [&] (auto& shown) { save (shown), shown.openWindow (atNameBox, leftClick + " mousedown 3"); } }
+    };
+
+    for (const auto& [name, openIt] : cases)
+    {
+        SCOPED_TRACE (name);
         auto plugin = std::make_unique<HostedPlugin> (PLUGIN_PATH);
 
         {
             ShownWindow shown (display, *plugin);
-
-            for (const char* where : clicks)
-                shown.click (where);
-
-            const auto hasOpened = [&, ownWindow = opensAWindow]
-            { return ownWindow ? display.countWindows (50, 50) > 3 : ! shown.isGateLit(); };
-            ASSERT_TRUE (shown.eventually (hasOpened));
+            openIt (shown);
         }
 
         EXPECT_TRUE (idleUntil ([] {}, [&] { return display.countWindows (50, 50) == 0; }))
@@ -154,6 +200,58 @@ TEST (Window, ClosesAndUnloadsWithAnythingOpen)
 
         plugin.reset();
         EXPECT_EQ (dlopen (PLUGIN_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library is still loaded";
+    }
+}
+
+TEST (Window, ASizeThatTheHostForcesIsBroughtWithinTheLimits)
+{
+    const VirtualDisplay display (OpenGL::missing);
+    HostedPlugin plugin (PLUGIN_PATH);
+
+    for (const auto& [forced, allowed] : { std::pair ("1200 200", "611 200"),
+                                           { "100 60", "512 167" },
+                                           { "3000 3000", "2048 670" },
+                                           { "900 800", "900 294" } })
+    {
+        SCOPED_TRACE (forced);
+
+        {
+            const auto frame = NativeWindow::open ("Host");
+            OpenEditor editor (plugin, *frame);
+            const auto idle = [&] { editor.runFor (0.03); };
+
+            ASSERT_TRUE (idleUntil (idle, [&] { return display.pixelAt (4, 4) != 0; })) << "the window never drew";
+            display.input ("windowsize " + std::to_string (display.windows().back().id) + " " + forced);
+
+            EXPECT_TRUE (idleUntil (idle, [&, size = allowed] { return sizesOn (display) == Sizes (2, size); }))
+                << testing::PrintToString (sizesOn (display));
+        }
+
+        const auto frame = NativeWindow::open ("Host");
+        const OpenEditor reopened (plugin, *frame);
+        EXPECT_EQ (sizesOn (display).front(), allowed);
+    }
+}
+
+TEST (Window, KeepsItsSizeThroughReopeningAtAnyScale)
+{
+    const VirtualDisplay display (OpenGL::missing);
+    HostedPlugin plugin (PLUGIN_PATH);
+
+    for (const auto& [scale, size] :
+         { std::pair (1.75f, "1434 469"), { 1.1f, "901 295" }, { 1.25f, "1024 335" }, { 1.0f, "819 268" } })
+    {
+        constexpr int vendorsOpcode = 0x50726553, contentScale = 0x41654373; // "PreS" and "AeCs"
+        plugin.dispatch (effVendorSpecific, vendorsOpcode, contentScale, nullptr, scale);
+
+        for (int opening = 0; opening < 3; ++opening)
+        {
+            const auto frame = NativeWindow::open ("Host");
+            OpenEditor editor (plugin, *frame);
+
+            ASSERT_TRUE (idleUntil ([&] { editor.runFor (0.03); }, [&] { return display.pixelAt (4, 4) != 0; }));
+            EXPECT_EQ (sizesOn (display), Sizes (2, size)) << "at " << scale << ", opening " << opening;
+        }
     }
 }
 
@@ -167,7 +265,7 @@ TEST (Window, SavesThroughTheSystemsDialogAndLeavesTheHostsDirectoryAlone)
     const auto directory = std::filesystem::current_path();
     HostedPlugin plugin (PLUGIN_PATH);
     ShownWindow shown (display, plugin);
-    shown.click (atPresetName);
+    shown.openOverlay (atPresetName);
     shown.click (atSave);
 
     EXPECT_TRUE (shown.eventually ([] { return std::filesystem::exists (userPresetFolder() + "/Chosen.hvpreset"); }));

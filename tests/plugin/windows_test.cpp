@@ -12,6 +12,7 @@
 #include <sstream>
 
 using testing::HasSubstr;
+using OpenGL = VirtualDisplay::OpenGL;
 
 namespace
 {
@@ -22,7 +23,7 @@ const std::string wineFolder = SOURCE_DIR "/build/wine";
 class Windows : public testing::Test
 {
 protected:
-    Windows()
+    explicit Windows (OpenGL openGL = OpenGL::available) : display (openGL)
     {
         loop.channels[0].resize (48000);
         loop.channels[1].resize (48000);
@@ -45,8 +46,28 @@ protected:
         return result.output;
     }
 
-    const VirtualDisplay display { VirtualDisplay::OpenGL::available };
+    /** Opens the window, waits until it looks as it should, and closes it as a user would. */
+    void expectTheWindowToOpen (const std::function<bool()>& looksRight)
+    {
+        auto run = std::async (std::launch::async, host, "");
+        const auto hasEnded = [&]
+        { return run.wait_for (std::chrono::milliseconds (200)) == std::future_status::ready; };
+
+        EXPECT_TRUE (idleUntil (hasEnded, looksRight));
+        EXPECT_TRUE (idleUntil ([&] { display.askWindowsToClose(); }, hasEnded));
+        EXPECT_THAT (run.get(), HasSubstr ("The window is open"));
+    }
+
+    const VirtualDisplay display;
     Audio loop = makeDemoLoop (120);
+};
+
+class WindowsWithoutOpenGL : public Windows
+{
+protected:
+    // Wine's own Direct3D, which JUCE starts to learn of the display's refresh, would need OpenGL too.
+    WindowsWithoutOpenGL() : Windows (OpenGL::missing) { setenv ("WINE_D3D_CONFIG", "renderer=no3d", true); }
+    ~WindowsWithoutOpenGL() override { unsetenv ("WINE_D3D_CONFIG"); }
 };
 
 std::vector<std::string> wordsFromHeaders (const std::string& sedScript)
@@ -132,10 +153,12 @@ TEST_F (Windows, RendersTheFactoryPresetsAsLinuxDoes)
 
 TEST_F (Windows, ItsWindowOpensAndCloses)
 {
-    auto run = std::async (std::launch::async, host, "--seconds 8");
-
     // One is the host's. The other, which Wine keeps off screen, is the editor's OpenGL surface.
-    EXPECT_TRUE (idleUntil ([&] { run.wait_for (std::chrono::milliseconds (200)); },
-                            [&] { return display.countWindows (819, 268) >= 2; }));
-    EXPECT_THAT (run.get(), HasSubstr ("The window is open"));
+    expectTheWindowToOpen ([&] { return display.countWindows (819, 268) >= 2; });
+}
+
+TEST_F (WindowsWithoutOpenGL, ItsWindowDraws)
+{
+    // The gate's lit switch, moved by the frame that Wine draws around the host's window.
+    expectTheWindowToOpen ([&] { return display.pixelAt (97 + 3, 171 + 22) == 0xd63131; });
 }

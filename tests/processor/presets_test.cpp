@@ -16,11 +16,6 @@ juce::File fileWith (const std::string& content)
     writeFile (inHome ("test.hvpreset"), content);
     return juce::String (inHome ("test.hvpreset"));
 }
-
-std::string repeated (const char* text, int count)
-{
-    return juce::String::repeatedString (text, count).toStdString();
-}
 } // namespace
 
 TEST (Presets, TheFileAndTheTextAreExactToTheByte)
@@ -74,6 +69,23 @@ TEST (Presets, ASavedOneLoadsExactlyAndTheHostIsTold)
     EXPECT_EQ (loaded.told.back(), "display");
 }
 
+TEST (Presets, OneSavedUnderANameThatIsNotUtf8LoadsAndSoDoesItsProject)
+{
+    Rig saved, loaded, reopened;
+    const juce::File file (rawString (inHome ("a\xf5\xb0\xb1\xb2.hvpreset")));
+    saved.set ({ { paramMix, 0.25f } });
+    ASSERT_TRUE (saved.processor.savePresetToFile (file));
+
+    loaded.processor.openPresetFile (file);
+    restore (reopened, save (saved));
+
+    for (auto* rig : { &loaded, &reopened })
+    {
+        EXPECT_EQ (rig->processor.getPresetName(), saved.processor.getPresetName());
+        EXPECT_EQ (rig->processor.getParameter (paramMix), 0.25f);
+    }
+}
+
 TEST (Presets, AnyCompleteDocumentLoadsWithWhatItLacksAtZero)
 {
     NormalisedValues expected {};
@@ -81,7 +93,9 @@ TEST (Presets, AnyCompleteDocumentLoadsWithWhatItLacksAtZero)
 
     for (const std::string document :
          { "<tarrowpresetfile 9='0.25'/>", "\xef\xbb\xbf<TarrowPresetFile 9 = \"2.5e-1\" ></TarrowPresetFile>",
-           "<?xml version=\"1.0\"?><!-- <a> --><TarrowPresetFile x=\"caf\xe9 &#x3c;\" 9=\".25\"/> trailing" })
+           "<?xml version=\"1.0\"?><!-- <a> --><TarrowPresetFile x=\"caf\xe9 &#x3c;\" 9=\".25\"/> trailing",
+           "<TarrowPresetFile x='&#x0001F3B8;&#X41;&AMP;' 9='0.&#00000050;5' 9='1'/>",
+           "\xe2\x80\x83<TarrowPresetFile\v9\xe3\x80\x80=\f'0.25'\xc2\xa0/>" })
     {
         Rig rig;
         rig.processor.openPresetFile (fileWith (document));
@@ -107,6 +121,7 @@ TEST (Presets, MalformedOrHostileInputChangesNoParameter)
     const std::string documents[] {
         "",
         "not XML",
+        "\xef\xbb\xbf",
         "<Other 9=\"1\"/>",
         "<TarrowPresetFile presetName=\"Cut\" 0=\"0.5\" ",
         "<TarrowPresetFile presetName=\"Cut\" 0=",
@@ -119,6 +134,10 @@ TEST (Presets, MalformedOrHostileInputChangesNoParameter)
                         "a>",
                         100000)
             + close, // an overlong "<"
+        open + "<?a?>x" + close,
+        open + "<a>\xe2\x80\x83<!-- --><?a?> x</a>" + close,
+        open + "<!-- " + close,
+        open + "&#0;" + close,
         open + repeated ("<a/>", 100000) + close,
         open + repeated (" ", 2000000) + close,
     };
@@ -129,7 +148,7 @@ TEST (Presets, MalformedOrHostileInputChangesNoParameter)
         Rig rig;
         const auto before = rig.values();
 
-        rig.processor.applyPresetText (juce::String::fromUTF8 (document.data(), (int) document.size()));
+        rig.processor.applyPresetText (rawString (document));
         EXPECT_EQ (rig.processor.getPresetName(), "DEFAULT");
 
         rig.processor.openPresetFile (fileWith (document));

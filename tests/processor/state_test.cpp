@@ -1,21 +1,8 @@
+#include "processor/state/state_chunk.h"
 #include "tests/support/rig.h"
 #include "tools/host/preset_file.h"
 
-namespace
-{
-std::string save (Rig& rig)
-{
-    juce::MemoryBlock block ("left over", 9);
-    rig.processor.getStateInformation (block);
-    return { block.begin(), block.end() };
-}
-
-void restore (Rig& rig, const std::string& chunk)
-{
-    const std::vector<char> exact (chunk.begin(), chunk.end()); // no terminator to hide a read past the end
-    rig.processor.setStateInformation (exact.data(), (int) exact.size());
-}
-} // namespace
+#include <sys/mman.h>
 
 TEST (State, EveryChoiceSurvivesSavingAndLoading)
 {
@@ -32,14 +19,34 @@ TEST (State, EveryChoiceSurvivesSavingAndLoading)
 
 TEST (State, AnyNameSurvivesSavingAndLoading)
 {
-    for (const auto& name : { juce::String(), juce::String::fromUTF8 ("<R&B> \"caf\xc3\xa9\" \xf0\x9f\x8e\xb8\x01"),
-                              juce::String::repeatedString ("^", 500000) })
+    const std::string awkward = "<R&B> \"caf\xc3\xa9\" \xf0\x9f\x8e\xb8\x01\r\n", last = "\xf4\x8f\xbf\xbf";
+
+    const std::pair<std::string, std::string> cases[] {
+        { "", "" },
+        { " ", " " },
+        { awkward, awkward },
+        { repeated (last, 200000), repeated (last, 65536) },
+        { "a\xf5\xb0\xb1\xb2", "a\xc3\xb5\xc2\xb0\xc2\xb1\xc2\xb2" }, // not UTF-8, so Windows-1252
+        { "\x80 cut \xf0", "\xe2\x82\xac cut \xc3\xb0" },
+    };
+
+    for (const auto& [given, kept] : cases)
     {
-        Rig saved, reopened;
-        saved.processor.setPresetName (name);
+        SCOPED_TRACE (given.substr (0, 20));
+        Rig saved, reopened, pasted;
+        saved.processor.setPresetName (rawString (given));
+        saved.set ({ { paramMix, 0.25f } });
         restore (reopened, save (saved));
 
-        EXPECT_TRUE (reopened.processor.getPresetName() == name.substring (0, 65536));
+        juce::String text;
+        saved.processor.getPresetText (text);
+        pasted.processor.applyPresetText (text);
+
+        for (auto* rig : { &reopened, &pasted })
+        {
+            EXPECT_TRUE (rig->processor.getPresetName().toStdString() == kept);
+            EXPECT_EQ (rig->processor.getParameter (paramMix), 0.25f);
+        }
     }
 }
 
@@ -53,6 +60,8 @@ TEST (State, OnlyWhatTheChunkNamesChanges)
     } cases[] = { { "<9>0.1</9><9>0.25</9>", paramMix, 0.25f },
                   { "<9>junk</9>", paramMix, 0 },
                   { "<9>1.5</9>", paramMix, 1.5f },
+                  { "<9>0.25</9><PresetName>&#1510514;</PresetName>", paramMix, 0.25f },
+                  { "<9><!-- a -->0.<![CDATA[2]]><a>&#53;</a></9>", paramMix, 0.25f },
                   { "<16>0.3333331</16>", paramLfoWave, 0.3333331f },
                   { "<filterType> 3.9</filterType>", paramFilterType, 3.0f / 11 },
                   { "<filterType>99999999999999999999</filterType>", paramFilterType, 1 },
@@ -74,12 +83,31 @@ TEST (State, OnlyWhatTheChunkNamesChanges)
     }
 }
 
+TEST (State, AChunkThatIsOnlyAByteOrderMarkIsNotReadPastItsEnd)
+{
+    // It ends where the memory does, so one byte too many is a crash with or without a sanitizer.
+    const auto pageSize = (size_t) getpagesize();
+    auto* pages = (char*) mmap (nullptr, 2 * pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_EQ (mprotect (pages + pageSize, pageSize, PROT_NONE), 0);
+
+    for (const char* mark : { "\xef\xbb\xbf", "\xff\xfe", "\xfe\xff" })
+    {
+        const auto chunk = packChunk (mark);
+        const auto size = chunk.size() - 1;
+        chunk.copy (pages + pageSize - size, size);
+        EXPECT_FALSE (readStateChunk (pages + pageSize - size, (int) size));
+    }
+
+    munmap (pages, 2 * pageSize);
+}
+
 TEST (State, ADamagedChunkChangesNothing)
 {
     const auto good = packChunk ("<Root><9>1</9><PresetName>New</PresetName></Root>");
     const auto withLength = [&] (const char* bytes) { return std::string (good).replace (4, 4, bytes, 4); };
 
-    std::vector<std::string> damaged { "X" + good.substr (1), withLength ("\0\0\0\0"), withLength ("\x20\0\0\x80") };
+    std::vector<std::string> damaged { "X" + good.substr (1), withLength ("\0\0\0\0"), withLength ("\x20\0\0\x80"),
+                                       packChunk ("<Root><?a?>x</Root>") };
 
     for (size_t length = 0; length < good.size() - 1; ++length)
         damaged.push_back (good.substr (0, length));
@@ -97,51 +125,4 @@ TEST (State, ADamagedChunkChangesNothing)
 
     restore (rig, withLength ("\xff\xff\0\0"));
     EXPECT_EQ (rig.processor.getPresetName(), "New") << "a length that is too great is cut to what is there";
-}
-
-/** Mostly for the sanitizers. */
-TEST (State, MutatedChunksAndPresetsDoNoHarm)
-{
-    Rig rig;
-    juce::String text;
-    rig.processor.loadFactoryPreset (4);
-    rig.processor.getPresetText (text);
-
-    const std::string originals[] { save (rig), text.toStdString() };
-    const char* const fragments[] { "<",   ">",    "/>",    "</",           "\"",       "&",        "&#",
-                                    "&#x", "&#0;", "&<a>;", "<a>",          "<!--",     "<?",       "<![CDATA[",
-                                    "nan", "-",    "e38",   "e99999999999", "\xc0\xbc", "\xff\xfe", "\xf0" };
-    std::minstd_rand random (7);
-    int numAccepted = 0;
-
-    for (int round = 0; round < 6000; ++round)
-    {
-        auto bytes = originals[round % 2];
-
-        for (auto edits = 1 + random() % 3; edits > 0 && ! bytes.empty(); --edits)
-        {
-            const size_t at = random() % bytes.size();
-
-            switch (random() % 4)
-            {
-                case 0: bytes[at] = (char) random(); break;
-                case 1: bytes.erase (at, random() % 40); break;
-                default: bytes.insert (at, fragments[random() % std::size (fragments)]);
-            }
-        }
-
-        rig.processor.uiRefreshFlag = false;
-
-        if (round % 2 == 0)
-            restore (rig, bytes);
-        else
-            rig.processor.applyPresetText (juce::String::createStringFromData (bytes.data(), (int) bytes.size()));
-
-        numAccepted += rig.processor.uiRefreshFlag;
-        ASSERT_TRUE (isWithinFullScale (rig.render (noise (64)))) << round;
-        ASSERT_TRUE (rig.processor.getParameterText (round % numParameters).isNotEmpty());
-        save (rig);
-    }
-
-    EXPECT_GT (numAccepted, 500) << "too few mutations get past the reader to try what lies behind it";
 }

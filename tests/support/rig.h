@@ -79,6 +79,30 @@ private:
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override { told.push_back ("display"); }
 };
 
+inline std::string save (Rig& rig)
+{
+    juce::MemoryBlock block ("left over", 9);
+    rig.processor.getStateInformation (block);
+    return { block.begin(), block.end() };
+}
+
+inline void restore (Rig& rig, const std::string& chunk)
+{
+    const std::vector<char> exact (chunk.begin(), chunk.end()); // no terminator to hide a read past the end
+    rig.processor.setStateInformation (exact.data(), (int) exact.size());
+}
+
+/** Holds the bytes whether or not they are UTF-8, as a string from the clipboard does. */
+inline juce::String rawString (const std::string& bytes)
+{
+    return juce::String::fromUTF8 (bytes.data(), (int) bytes.size());
+}
+
+inline std::string repeated (const std::string& text, int count)
+{
+    return juce::String::repeatedString (rawString (text), count).toStdString();
+}
+
 /** A small preset: all 0, but for its name and its "Mix". */
 inline std::string presetWithMix (const std::string& name, const std::string& mix)
 {

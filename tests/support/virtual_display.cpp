@@ -1,9 +1,11 @@
 #include "tests/support/virtual_display.h"
 
 #include "tests/support/sandbox.h"
+#include "tools/host/x_errors.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -20,23 +22,24 @@ Connection connect()
     return { XOpenDisplay (nullptr), XCloseDisplay };
 }
 
-int countBelow (Display* display, Window parent, int minWidth, int minHeight)
+void listBelow (Display* display, Window parent, std::vector<VirtualDisplay::Window>& windows)
 {
     Window unused, *children = nullptr;
     unsigned numChildren = 0;
-    int count = 0;
     XQueryTree (display, parent, &unused, &unused, &children, &numChildren);
 
     for (unsigned i = 0; i < numChildren; ++i)
     {
         XWindowAttributes window {};
         XGetWindowAttributes (display, children[i], &window);
-        count += window.map_state == IsViewable && window.width >= minWidth && window.height >= minHeight;
-        count += countBelow (display, children[i], minWidth, minHeight);
+
+        if (window.map_state == IsViewable)
+            windows.push_back ({ children[i], parent, window.width, window.height });
+
+        listBelow (display, children[i], windows);
     }
 
     XFree (children);
-    return count;
 }
 } // namespace
 
@@ -79,7 +82,7 @@ VirtualDisplay::VirtualDisplay (OpenGL openGL)
             dlopen (library, RTLD_LAZY | RTLD_NODELETE);
 
     XInitThreads();
-    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; }); // without a window manager JUCE raises BadAtom
+    forgiveMissingWindowManager();
 }
 
 VirtualDisplay::~VirtualDisplay()
@@ -103,10 +106,44 @@ uint32_t VirtualDisplay::pixelAt (int x, int y) const
     return pixel;
 }
 
-int VirtualDisplay::countWindows (int minWidth, int minHeight) const
+std::vector<VirtualDisplay::Window> VirtualDisplay::windows() const
 {
     const auto display = connect();
-    return countBelow (display.get(), DefaultRootWindow (display.get()), minWidth, minHeight);
+    XGrabServer (display.get()); // so that none goes while it is looked at
+
+    std::vector<Window> shown;
+    listBelow (display.get(), DefaultRootWindow (display.get()), shown);
+    return shown;
+}
+
+int VirtualDisplay::countWindows (int minWidth, int minHeight) const
+{
+    const auto shown = windows();
+    return (int) std::count_if (shown.begin(), shown.end(),
+                                [=] (auto& window) { return window.width >= minWidth && window.height >= minHeight; });
+}
+
+void VirtualDisplay::askWindowsToClose() const
+{
+    const auto display = connect();
+    XGrabServer (display.get());
+
+    XEvent request {};
+    request.xclient.type = ClientMessage;
+    request.xclient.message_type = XInternAtom (display.get(), "WM_PROTOCOLS", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = (long) XInternAtom (display.get(), "WM_DELETE_WINDOW", False);
+
+    std::vector<Window> shown;
+    listBelow (display.get(), DefaultRootWindow (display.get()), shown);
+
+    for (const auto& window : shown)
+    {
+        request.xclient.window = window.id;
+
+        if (window.parent == DefaultRootWindow (display.get()))
+            XSendEvent (display.get(), window.id, False, NoEventMask, &request);
+    }
 }
 
 PrivatePath::PrivatePath() : original (std::getenv ("PATH"))

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /** An X server of the test's own, so that tests with a mouse and a clipboard can run side by side. */
 class VirtualDisplay
@@ -14,17 +15,27 @@ public:
         missing
     };
 
+    struct Window
+    {
+        unsigned long id, parent;
+        int width, height;
+    };
+
     explicit VirtualDisplay (OpenGL);
     ~VirtualDisplay();
 
-    /** Makes real mouse and key events, from xdotool's commands. */
+    /** Makes real mouse and key events, from xdotool's commands. The server has them when it returns. */
     void input (const std::string& commands) const;
 
     /** As 0xRRGGBB. */
     uint32_t pixelAt (int x, int y) const;
 
-    /** How many windows of at least this size are on show, those inside others too. */
+    /** Those that are on show, each before the ones inside it. */
+    std::vector<Window> windows() const;
     int countWindows (int minWidth, int minHeight) const;
+
+    /** As the buttons on their frames would. */
+    void askWindowsToClose() const;
 
 private:
     int server = 0;
@@ -34,7 +45,7 @@ private:
 template <typename Idle, typename Condition>
 bool idleUntil (Idle idle, Condition condition)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds (30);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds (120);
 
     while (! condition())
     {

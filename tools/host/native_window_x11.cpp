@@ -1,5 +1,7 @@
 #include "tools/host/native_window.h"
 
+#include "tools/host/x_errors.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -59,8 +61,6 @@ std::unique_ptr<NativeWindow> NativeWindow::open (const char* title)
     if (display == nullptr)
         return nullptr;
 
-    // Without a window manager JUCE raises BadAtom, and the default handler would end the host.
-    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
-
+    forgiveMissingWindowManager();
     return std::make_unique<X11Window> (display, title);
 }

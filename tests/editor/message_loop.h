@@ -1,0 +1,10 @@
+#pragma once
+
+// For tests that are JUCE's message thread themselves. Neither waits for a length of time.
+
+/** Handles every event that the X server has had so far, and the messages that those post. What the handlers ask of
+    the server has been done when it returns. */
+void handleEvents();
+
+/** Goes on until every timer of up to this period has fired. JUCE fires them in the order in which they fall due. */
+void letTimersFire (int periodMs);
