@@ -4,7 +4,7 @@
 #   make test           the Linux tests: in release, under ASan with UBSan, and the threading ones under TSan
 #   make test-windows   the Windows plug-in, under Wine
 #   make dist           dist/linux/Tarrow.so and dist/windows-x86/Tarrow.dll
-#   make bench          what the chain costs
+#   make bench          what the chain and the window cost
 #   make tables         remake the wave and fuzz tables
 #   make clean
 
