@@ -30,8 +30,8 @@ if(LINUX)
     target_link_libraries(tarrow_juce PRIVATE png jpeg) # Debian's JUCE leaves its own copies out
 
     # Keeps file names that are not UTF-8 from JUCE, which overruns the heap on them.
-    target_sources(tarrow_juce PRIVATE "${CMAKE_CURRENT_LIST_DIR}/linux/readdir.cpp")
-    target_link_options(tarrow_juce INTERFACE LINKER:--wrap=readdir)
+    target_sources(tarrow_juce PRIVATE "${CMAKE_CURRENT_LIST_DIR}/linux/file_names.cpp")
+    target_link_options(tarrow_juce INTERFACE LINKER:--wrap=readdir,--wrap=getcwd)
 elseif(MINGW)
     include("${CMAKE_CURRENT_LIST_DIR}/mingw/juce.cmake")
 endif()

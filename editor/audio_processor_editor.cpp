@@ -72,11 +72,12 @@ TarrowerAudioProcessorEditor::~TarrowerAudioProcessorEditor()
 
 void TarrowerAudioProcessorEditor::resized()
 {
-    // This comes back here with a size that is allowed, and the wrapper then asks the host for it.
-    if (const auto allowed = sizeLimits.accept (getBounds()); allowed != getBounds())
-        return setBounds (allowed);
+    // Other bounds come back here, and the wrapper then asks the host for them.
+    if (const auto bounds = sizeLimits.accept (getBounds()); bounds != getBounds())
+        return setBounds (bounds);
 
-    layoutScale = layoutScaleFor (getWidth());
+    const auto area = sizeLimits.current();
+    layoutScale = layoutScaleFor (area.getWidth());
 
     const auto put = [this] (juce::Component& control, float originX, const Place& place)
     {
@@ -88,14 +89,14 @@ void TarrowerAudioProcessorEditor::resized()
         put (knobs[i], centreX(), knobPlaces[i]);
 
     for (const auto& row : buttonRows)
-        put (this->*row.button, row.role == roleAbout ? (float) getWidth() : centreX(), row.place);
+        put (this->*row.button, row.role == roleAbout ? (float) area.getWidth() : centreX(), row.place);
 
     constexpr int cornerSize = 15;
-    resizer.setBounds (getWidth() - cornerSize, getHeight() - cornerSize, cornerSize, cornerSize);
+    resizer.setBounds (area.getWidth() - cornerSize, area.getHeight() - cornerSize, cornerSize, cornerSize);
 
     for (auto* overlay : std::initializer_list<juce::Component*> { presetsView.get(), aboutSplash.get() })
         if (overlay != nullptr)
-            overlay->setBounds (getLocalBounds());
+            overlay->setBounds (area);
 }
 
 void TarrowerAudioProcessorEditor::addKnobs()

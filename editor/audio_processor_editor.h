@@ -40,7 +40,7 @@ private:
 
     void addKnobs();
     void addButtons();
-    float centreX() const { return (float) (getWidth() / 2); }
+    float centreX() const { return (float) (sizeLimits.current().getWidth() / 2); }
 
     void timerCallback() override;
     void showParameters();

@@ -53,6 +53,9 @@ void TarrowerAudioProcessorEditor::timerCallback()
             showParameters();
 
         repaint();
+
+        if (! openGLContext.isAttached())
+            ensureRepaint (*this);
     }
 
     deliverStrandedInput();
@@ -97,7 +100,7 @@ void TarrowerAudioProcessorEditor::applyChoice (hvPresetButton& button, int menu
 
 void TarrowerAudioProcessorEditor::cover (juce::Component& overlay)
 {
-    overlay.setBounds (getLocalBounds());
+    overlay.setBounds (sizeLimits.current());
     addAndMakeVisible (overlay);
 }
 

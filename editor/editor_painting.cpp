@@ -13,7 +13,10 @@ void drawCentred (juce::Graphics& g, const juce::String& text, juce::Rectangle<i
 
 void TarrowerAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    panel.paint (g, getLocalBounds());
+    if (getLocalBounds() != sizeLimits.current()) // the host has insisted on another size
+        g.fillAll (juce::Colours::black);
+
+    panel.paint (g, sizeLimits.current());
     g.setFont (juce::Font (blackTypeface).withHeight (textHeight * layoutScale));
 
     paintKnobCaptions (g);

@@ -1,5 +1,15 @@
 #include "editor/size_limits.h"
 
+namespace
+{
+/** A size that we take comes back rounded up: by a pixel for the host's scale, and by another for the display's. */
+bool isEchoOf (juce::Rectangle<int> ours, juce::Rectangle<int> given)
+{
+    const auto isRoundedUp = [] (int from, int to) { return to >= from && to <= from + 2; };
+    return isRoundedUp (ours.getWidth(), given.getWidth()) && isRoundedUp (ours.getHeight(), given.getHeight());
+}
+} // namespace
+
 SizeLimits::SizeLimits (int& rememberedWidth, int& rememberedHeight)
     : width (rememberedWidth), height (rememberedHeight)
 {
@@ -9,16 +19,20 @@ SizeLimits::SizeLimits (int& rememberedWidth, int& rememberedHeight)
 
 juce::Rectangle<int> SizeLimits::accept (juce::Rectangle<int> given)
 {
-    // Our own size comes back rounded up: by a pixel for the host's scale, and by another for the display's.
-    const auto isEchoOf = [] (int ours, int theirs) { return theirs >= ours && theirs <= ours + 2; };
+    if (given.withZeroOrigin() == current())
+        return given;
 
-    if (! isEchoOf (width, given.getWidth()) || ! isEchoOf (height, given.getHeight()))
+    if (turnedDown && isEchoOf (*turnedDown, given))
+        return *turnedDown;
+
+    if (! isEchoOf (current(), given))
     {
         const bool isTooLow = given.getHeight() < heightFor (given.getWidth());
         const int fitting = isTooLow ? juce::roundToInt (given.getHeight() * getFixedAspectRatio()) : given.getWidth();
 
         width = juce::jlimit (getMinimumWidth(), getMaximumWidth(), fitting);
         height = heightFor (width);
+        turnedDown = given.withZeroOrigin() != current() ? std::optional (given) : std::nullopt;
     }
 
     return given.withSize (width, height);
@@ -29,5 +43,6 @@ void SizeLimits::applyBoundsToComponent (juce::Component& window, juce::Rectangl
 {
     width = bounds.getWidth();
     height = bounds.getHeight();
+    turnedDown.reset();
     window.setBounds (bounds);
 }

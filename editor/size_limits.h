@@ -10,7 +10,11 @@ class SizeLimits : public juce::ComponentBoundsConstrainer
 public:
     SizeLimits (int& rememberedWidth, int& rememberedHeight);
 
-    /** Remembers and returns the largest allowed size that fits in the one given, or else the smallest. */
+    /** The size that the controls are laid out for. It is always one that is allowed. */
+    juce::Rectangle<int> current() const { return { width, height }; }
+
+    /** Makes current the largest allowed size that fits in the one given, or else the smallest, and returns the bounds
+        for the window to take. Those are of that size too, unless the host insists on its own by giving it again. */
     juce::Rectangle<int> accept (juce::Rectangle<int> given);
 
 private:
@@ -18,4 +22,5 @@ private:
     int heightFor (int anyWidth) const { return juce::roundToInt (anyWidth / getFixedAspectRatio()); }
 
     int &width, &height;
+    std::optional<juce::Rectangle<int>> turnedDown; // what the host gave last, if that was not allowed
 };

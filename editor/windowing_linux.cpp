@@ -15,6 +15,8 @@ bool isWindowHidden (const juce::Component& component)
     return attributes.map_state != IsViewable;
 }
 
+void ensureRepaint (const juce::Component&) {} // here JUCE goes by a timer
+
 void deliverStrandedInput()
 {
     if (auto* display = juce::XWindowSystem::getInstance()->getDisplay())

@@ -8,4 +8,10 @@ bool isWindowHidden (const juce::Component& component)
     return window != nullptr && (! IsWindowVisible (window) || IsIconic (GetAncestor (window, GA_ROOT)));
 }
 
+void ensureRepaint (const juce::Component& component)
+{
+    if (const auto window = (HWND) component.getWindowHandle())
+        InvalidateRect (window, nullptr, FALSE);
+}
+
 void deliverStrandedInput() {} // Windows has a queue for each thread

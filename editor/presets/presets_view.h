@@ -62,8 +62,7 @@ private:
         factory
     };
 
-    // A question holds all that its answer acts on, so nothing that happens in between can point it at another file.
-    struct Deletion
+    struct UserPreset
     {
         juce::File file; // empty for a row that has none
         juce::String title;
@@ -75,7 +74,7 @@ private:
         unsigned numSoundsLoaded; // the processor's count: the question is about the sound that was loaded then
     };
 
-    const Deletion* deletePending() const { return std::get_if<Deletion> (&question); }
+    const UserPreset* deletePending() const { return std::get_if<UserPreset> (&question); }
     const Replacement* replacePending() const;
 
     void showList (ListMode);
@@ -104,10 +103,12 @@ private:
     ListMode listMode = ListMode::factory;
     juce::StringArray presetNames;
     juce::Array<juce::File> presetFiles; // row for row with presetNames, in the user list
-    juce::File selectedFile;             // the one last clicked or saved: titles need not be unique
+    UserPreset picked;                   // the one last clicked or saved: titles need not be unique
     int selectedRow = 0;                 // the one that a deletion was armed on, for the factory list's panel
 
-    std::variant<std::monostate, Deletion, Replacement> question;
+    // None, a deletion or a replacement. It holds its own file, so nothing can aim it at another meanwhile.
+    std::variant<std::monostate, UserPreset, Replacement> question;
+
     bool saveFailed = false; // shown until the next click
     juce::String clipboardText;
 

@@ -55,8 +55,8 @@ void CPresetsView::listBoxItemClicked (int row, const juce::MouseEvent& event)
 
     if (listMode == ListMode::user)
     {
-        selectedFile = presetFiles[row];
-        processor->openPresetFile (selectedFile);
+        picked = { presetFiles[row], presetNames[row] };
+        processor->openPresetFile (picked.file);
     }
     else
     {
@@ -149,7 +149,7 @@ void CPresetsView::saveTo (const juce::File& file)
     if (saveFailed)
         return;
 
-    selectedFile = file;
+    picked = { file, processor->getPresetName() };
     refreshPresetList();
     processor->updateHostDisplay();
 }
@@ -174,8 +174,8 @@ void CPresetsView::savePresetAs (const juce::String& name)
     close();
 }
 
-/** Only the preset that is loaded can be deleted, so the user has heard what is about to go. Where several of the
-    user's rows carry its title, it is the one that was picked. Gives -1 if that leaves none. */
+/** Only a row that carries the current title can be deleted: the one that was picked, even if that has gone and left a
+    twin, or else the only one. Gives -1 if that leaves none. */
 int CPresetsView::rowOfCurrentPreset() const
 {
     if (listMode != ListMode::user || presetFiles.isEmpty())
@@ -183,8 +183,8 @@ int CPresetsView::rowOfCurrentPreset() const
 
     const auto title = processor->getPresetName();
 
-    if (const int picked = presetFiles.indexOf (selectedFile); picked >= 0 && presetNames[picked] == title)
-        return picked;
+    if (picked.file != juce::File() && picked.title == title)
+        return presetFiles.indexOf (picked.file);
 
     return std::count (presetNames.begin(), presetNames.end(), title) == 1 ? presetNames.indexOf (title) : -1;
 }
@@ -195,7 +195,7 @@ void CPresetsView::armDeletion (int row)
         return;
 
     selectedRow = row;
-    question = Deletion { listMode == ListMode::user ? presetFiles[row] : juce::File(), presetNames[row] };
+    question = UserPreset { listMode == ListMode::user ? presetFiles[row] : juce::File(), presetNames[row] };
 }
 
 /** Loading another sound withdraws the question, whether a click, a paste or the host does it. */

@@ -11,6 +11,12 @@ namespace
 constexpr auto title = "Save preset as...";
 constexpr int saveFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
 
+#if JUCE_LINUX
+constexpr bool dialogWarns = false; // JUCE trims the name after the dialog has looked, so the browser has to ask
+#else
+constexpr bool dialogWarns = true;
+#endif
+
 juce::String pattern()
 {
     return juce::String ("*") + presetFileExtension;
@@ -113,9 +119,9 @@ SaveDialog::SaveDialog (const juce::File& folder, Callback callback)
     const auto hostsDirectory = std::filesystem::current_path (ignored);
 
     systemDialog = std::make_unique<juce::FileChooser> (title, folder, pattern());
-    systemDialog->launchAsync (saveFlags | juce::FileBrowserComponent::warnAboutOverwriting,
+    systemDialog->launchAsync (saveFlags | (dialogWarns ? juce::FileBrowserComponent::warnAboutOverwriting : 0),
                                [callback] (const juce::FileChooser& chooser) {
-                                   callback ({ chooser.getResult(), true });
+                                   callback ({ chooser.getResult(), dialogWarns });
                                });
 
     std::filesystem::current_path (hostsDirectory, ignored);

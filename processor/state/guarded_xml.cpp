@@ -7,7 +7,7 @@
 namespace
 {
 constexpr int maxDepth = 32;
-constexpr int maxNames = 10000; // of elements and attributes: JUCE interns each at a cost that grows with their number
+constexpr int maxNames = 1000; // of elements and attributes: each costs JUCE more than the one before. We write 24
 
 constexpr char32_t lastCharacter = 0x10ffff, replacementCharacter = 0xfffd;
 

@@ -23,6 +23,21 @@ TEST_F (Editor, ControlsScaleWithTheWindowWhichRemembersItsSize)
     EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 513 168") << "the corner is good to a pixel";
 }
 
+TEST_F (Editor, AHostThatInsistsOnItsSizeGetsItWithEveryControlInside)
+{
+    editor->setSize (1200, 200);
+    EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 611 200");
+    const auto fitted = picture();
+
+    editor->setSize (1200, 200);
+    EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 1200 200");
+    EXPECT_EQ (pixelsChanged (fitted, fitted.getBounds()), 0);
+    EXPECT_EQ (picture().getPixelAt (900, 100), juce::Colours::black);
+
+    open();
+    EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 611 200");
+}
+
 TEST_F (Editor, AKnobSendsAGestureForEachStepAndResetsOnADoubleClick)
 {
     pointAt (knob (paramMix));

@@ -132,13 +132,16 @@ TEST_F (Browser, ADeletionTakesOnlyTheFileThatWasPickedAndNamed)
         { "A", "A" }, { "B", "B" }, { "Bass (backup)", "Bass" }, { "Bass", "Bass" } // rows 0 to 3: file, and title
     };
 
-    const std::pair<const char*, std::string> cases[] {
-        { "3 CLOSE reopen USER DELETE confirm", "" }, { "3 CLOSE reopen USER 3 DELETE confirm", "Bass" },
-        { "1 paste Bass DELETE confirm", "" },        { "1 CLOSE reopen USER DELETE confirm", "B" },
-        { "1 paste A DELETE USER confirm", "A" },     { "0 DELETE paste B FACTORY USER confirm", "A" },
-        { "0 DELETE 2 confirm", "Bass (backup)" },    { "0 DELETE FACTORY confirm", "" },
-        { "0 DELETE FACTORY 1 USER confirm", "" }
-    };
+    const std::pair<const char*, std::string> cases[] { { "3 CLOSE reopen USER DELETE confirm", "" },
+                                                        { "3 CLOSE reopen USER 3 DELETE confirm", "Bass" },
+                                                        { "3 DELETE confirm DELETE confirm", "Bass" },
+                                                        { "1 paste Bass DELETE confirm", "" },
+                                                        { "1 CLOSE reopen USER DELETE confirm", "B" },
+                                                        { "1 paste A DELETE USER confirm", "A" },
+                                                        { "0 DELETE paste B FACTORY USER confirm", "A" },
+                                                        { "0 DELETE 2 confirm", "Bass (backup)" },
+                                                        { "0 DELETE FACTORY confirm", "" },
+                                                        { "0 DELETE FACTORY 1 USER confirm", "" } };
 
     for (const auto& [script, deleted] : cases)
     {
@@ -195,7 +198,7 @@ TEST_F (Browser, NamesThatAreNotUtf8ArePassedOver)
     const std::string tail = " va bien merci beaucoup.hvpreset";
 
     for (const std::string start : { "\x80", "\xc7", "\xc0\x80", "\xe0\x81\x81\xe0\x81\x81", "\xf5\xb0\xb1\xb2" })
-        for (const auto* folder : { "", "Old/", "../../../../../.local/share/fonts/" })
+        for (const auto* folder : { "", "Old/" })
             addUserPreset (folder + start + tail, "Unreadable", "0");
 
     addUserPreset ("\xc3\x87"

@@ -84,6 +84,11 @@ Sizes sizesOn (const VirtualDisplay& display)
 void expectAWorkingWindow (OpenGL openGL)
 {
     const VirtualDisplay display (openGL);
+
+    // The first window makes JUCE list the user's fonts, whatever their files are called.
+    std::filesystem::create_directory (inHome (".fonts"));
+    writeFile (inHome (".fonts/\x80 a name that is not UTF-8 at all.ttf"), "");
+
     HostedPlugin plugin (PLUGIN_PATH);
     std::set<int> notices;
     plugin.onNotice = [&] (int opcode, int, float) { notices.insert (opcode); };
@@ -259,15 +264,35 @@ TEST (Window, SavesThroughTheSystemsDialogAndLeavesTheHostsDirectoryAlone)
 {
     const VirtualDisplay display (OpenGL::missing);
     const PrivatePath path;
-    writeFile (inHome ("bin/zenity"), "#!/bin/sh\necho \"$PWD/Chosen.txt\"\n"); // a user who is quick to answer
-    std::filesystem::permissions (inHome ("bin/zenity"), std::filesystem::perms::owner_all);
 
-    const auto directory = std::filesystem::current_path();
+    const auto willAnswer = [] (const std::string& name) // a user who is quick about it
+    {
+        writeFile (inHome ("bin/zenity"), "#!/bin/sh\necho \"$PWD/" + name + "\"\n");
+        std::filesystem::permissions (inHome ("bin/zenity"), std::filesystem::perms::owner_all);
+    };
+
+    const auto before = std::filesystem::current_path();
+    const auto directory = inHome ("\x80 a project from an old archive");
+    std::filesystem::create_directory (directory);
+    std::filesystem::current_path (directory);
+
     HostedPlugin plugin (PLUGIN_PATH);
     ShownWindow shown (display, plugin);
     shown.openOverlay (atPresetName);
+    willAnswer ("Chosen.txt");
     shown.click (atSave);
 
-    EXPECT_TRUE (shown.eventually ([] { return std::filesystem::exists (userPresetFolder() + "/Chosen.hvpreset"); }));
-    EXPECT_EQ (std::filesystem::current_path(), directory);
+    const auto saved = userPresetFolder() + "/Chosen.hvpreset";
+    EXPECT_TRUE (shown.eventually ([&] { return std::filesystem::exists (saved); }));
+    EXPECT_TRUE (std::filesystem::equivalent (".", directory));
+    std::filesystem::current_path (before);
+
+    // With a blank at its end the name is new to the dialog, which has nothing to warn of.
+    willAnswer ("Chosen.hvpreset ");
+    writeFile (saved, "precious");
+    const auto withoutPanel = display.pixelAt (600, 49);
+    shown.click (atSave);
+
+    EXPECT_TRUE (shown.eventually ([&] { return display.pixelAt (600, 49) != withoutPanel; })) << "no question";
+    EXPECT_EQ (readFile (saved), "precious");
 }

@@ -10,6 +10,7 @@
 
 #include <future>
 #include <sstream>
+#include <thread>
 
 using testing::HasSubstr;
 using OpenGL = VirtualDisplay::OpenGL;
@@ -46,14 +47,19 @@ protected:
         return result.output;
     }
 
-    /** Opens the window, waits until it looks as it should, and closes it as a user would. */
-    void expectTheWindowToOpen (const std::function<bool()>& looksRight)
+    static bool eventually (const std::function<bool()>& condition)
+    {
+        return idleUntil ([] { std::this_thread::sleep_for (std::chrono::milliseconds (200)); }, condition);
+    }
+
+    /** Opens the window for the checks, and then closes it as a user would. */
+    void withTheWindowOpen (const std::function<void()>& checks)
     {
         auto run = std::async (std::launch::async, host, "");
         const auto hasEnded = [&]
         { return run.wait_for (std::chrono::milliseconds (200)) == std::future_status::ready; };
 
-        EXPECT_TRUE (idleUntil (hasEnded, looksRight));
+        checks();
         EXPECT_TRUE (idleUntil ([&] { display.askWindowsToClose(); }, hasEnded));
         EXPECT_THAT (run.get(), HasSubstr ("The window is open"));
     }
@@ -154,11 +160,19 @@ TEST_F (Windows, RendersTheFactoryPresetsAsLinuxDoes)
 TEST_F (Windows, ItsWindowOpensAndCloses)
 {
     // One is the host's. The other, which Wine keeps off screen, is the editor's OpenGL surface.
-    expectTheWindowToOpen ([&] { return display.countWindows (819, 268) >= 2; });
+    withTheWindowOpen ([&] { EXPECT_TRUE (eventually ([&] { return display.countWindows (819, 268) >= 2; })); });
 }
 
-TEST_F (WindowsWithoutOpenGL, ItsWindowDraws)
+TEST_F (WindowsWithoutOpenGL, ItsWindowDrawsAndFollowsAClick)
 {
-    // The gate's lit switch, moved by the frame that Wine draws around the host's window.
-    expectTheWindowToOpen ([&] { return display.pixelAt (97 + 3, 171 + 22) == 0xd63131; });
+    // The gate's switch, moved by the frame that Wine draws around the host's window.
+    const auto isGateLit = [&] { return display.pixelAt (100, 193) == 0xd63131; };
+
+    withTheWindowOpen (
+        [&]
+        {
+            ASSERT_TRUE (eventually (isGateLit)) << "the window never drew";
+            display.input ("mousemove 100 193 click 1");
+            EXPECT_TRUE (eventually (std::not_fn (isGateLit))) << "it drew only its first frame";
+        });
 }

@@ -85,8 +85,8 @@ TEST (HostileDocuments, NoneOfTheGreatestSizeStallsTheReader)
 {
     std::string attributes;
 
-    for (int i = 0; i < 9900; ++i)
-        attributes += " " + std::string (90, 'a') + std::to_string (i) + "=''";
+    for (int i = 0; i < 990; ++i)
+        attributes += " " + std::string (1000, 'a') + std::to_string (i) + "=''";
 
     const auto preset = [] (const std::string& inside) { return "<TarrowPresetFile 9='1'" + inside; };
     const std::string end = "</TarrowPresetFile>";
@@ -94,7 +94,7 @@ TEST (HostileDocuments, NoneOfTheGreatestSizeStallsTheReader)
     for (const auto& document :
          { preset (" 0='1e" + repeated ("11111 ", 174000) + "'/>"), preset (" 0='" + repeated ("1", 1040000) + "'/>"),
            preset (" presetName='" + repeated ("a&lt;", 208000) + "'/>"), preset (attributes + "/>"),
-           preset (">" + repeated ("<![CDATA[a]]>", 80000) + end), preset (">" + repeated ("a<a/>", 9900) + end) })
+           preset (">" + repeated ("<![CDATA[a]]>", 80000) + end), preset (">" + repeated ("a<a/>", 990) + end) })
     {
         Rig rig;
         const StallAlarm alarm;

@@ -138,6 +138,7 @@ TEST (Presets, MalformedOrHostileInputChangesNoParameter)
         open + "<a>\xe2\x80\x83<!-- --><?a?> x</a>" + close,
         open + "<!-- " + close,
         open + "&#0;" + close,
+        "<TarrowPresetFile" + repeated (" a=''", 2000) + "/>",
         open + repeated ("<a/>", 100000) + close,
         open + repeated (" ", 2000000) + close,
     };
