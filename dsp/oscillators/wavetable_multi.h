@@ -35,5 +35,5 @@ private:
 
     std::vector<std::vector<float>> tables;
     int selected = 0;
-    bool playsFromList = false; // until then, it plays the table that it inherits
+    bool playsFromList = false; // false until one of `tables` is selected or remade
 };

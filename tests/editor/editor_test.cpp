@@ -157,26 +157,24 @@ TEST_F (Editor, ThePanelIsAsSharpAsItsPathsAtEverySizeAndScale)
     for (const auto& [width, height, scale] : cases)
     {
         editor->setSize (width, height);
-        std::array<juce::Image, 2> pictures;
 
-        for (auto& image : pictures)
-        {
-            image = { juce::Image::RGB, (int) ((float) width * scale), (int) ((float) height * scale), true };
-            juce::Graphics g (image);
-            g.addTransform (juce::AffineTransform::scale (scale));
+        const juce::Rectangle whole ((int) ((float) width * scale), (int) ((float) height * scale));
+        const juce::Image shown (juce::Image::RGB, whole.getWidth(), whole.getHeight(), true);
+        const auto fromPaths = shown.createCopy();
 
-            if (&image == &pictures[0])
-                editor->paintEntireComponent (g, false);
-            else
-                Panel().paintFromPaths (g, width);
-        }
+        juce::Graphics onShown (shown), onPaths (fromPaths);
 
-        const auto whole = pictures[0].getBounds();
+        for (auto* g : { &onShown, &onPaths })
+            g->addTransform (juce::AffineTransform::scale (scale));
+
+        editor->paintEntireComponent (onShown, false);
+        Panel().paintFromPaths (onPaths, width);
+
         const auto wordmark = whole.getProportion<float> ({ 0, 0, 0.35f, 0.2f });
         const auto rightEdge = whole.getProportion<float> ({ 0.96f, 0, 0.04f, 0.85f });
 
         for (const auto& bare : { wordmark, rightEdge })
-            EXPECT_EQ (pixelsDiffering (pictures[0], pictures[1], bare), 0) << width << " at " << scale;
+            EXPECT_EQ (pixelsDiffering (shown, fromPaths, bare), 0) << width << " at " << scale;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// For tests that are JUCE's message thread themselves. Neither waits for a length of time.
+// For tests that are JUCE's message thread themselves. Both go by the order of events, however slow the machine.
 
 /** Handles every event that the X server has had so far, and the messages that those post. What the handlers ask of
     the server has been done when it returns. */

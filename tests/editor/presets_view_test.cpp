@@ -27,14 +27,14 @@ protected:
         press (View::pasteButton);
     }
 
-    /** Does what each word says, with a frame painted in between. A digit is a row, and a word after "paste" a title.
-     */
+    /** Does what each word says, painting in between. A digit is a row, and a word after "paste" is a title. */
     void perform (const std::string& script)
     {
-        const std::map<std::string, View::ButtonId> buttons {
-            { "USER", View::userButton },     { "FACTORY", View::factoryButton }, { "DELETE", View::deleteButton },
-            { "CANCEL", View::cancelButton }, { "confirm", View::commitButton },  { "CLOSE", View::closeButton }
-        };
+        const std::map<std::string, View::ButtonId> buttons { { "USER", View::userButton },
+                                                              { "FACTORY", View::factoryButton },
+                                                              { "DELETE", View::deleteButton },
+                                                              { "confirm", View::commitButton },
+                                                              { "CLOSE", View::closeButton } };
 
         std::istringstream words (script);
 
