@@ -35,7 +35,7 @@ test:
 
 test-windows: dist
 	@scripts/install-packages test wine
-	$(call build,windows,tarrow_host)
+	$(call build,windows,tarrow_host save_dialog_trials)
 	$(call build,release,windows_tests)
 	xvfb-run --auto-servernum scripts/prepare-wine build/wine
 	ctest --preset windows

@@ -47,8 +47,9 @@ public:
     /** Saves into the user folder and closes the browser. Anything but a plain file name is refused. */
     void savePresetAs (const juce::String& name);
 
-    /** Saves under the name that the save dialog came back with, cut to length and given the extension. */
-    void saveChosenFile (const SaveDialog::Choice&);
+    /** Saves under the name that the save dialog came back with, cut to length and given the extension. Asks first if
+        that file exists. */
+    void saveChosenFile (const juce::File&);
 
 protected:
     // A save by typed name, for a subclass that offers one. Tarrow uses the dialog.

@@ -116,25 +116,23 @@ void CPresetsView::openSaveDialog()
     cancel();
     setEnabled (false); // the browser covers the editor, so nothing takes clicks until the dialog is answered
 
-    saveDialog = std::make_unique<SaveDialog> (processor->userPresetFolder,
-                                               [this] (const SaveDialog::Choice& choice)
-                                               {
-                                                   setEnabled (true);
-                                                   saveChosenFile (choice);
-                                                   saveDialog.reset();
-                                               });
+    saveDialog = SaveDialog::open (*this, processor->userPresetFolder,
+                                   [this] (const juce::File& chosen)
+                                   {
+                                       setEnabled (true);
+                                       saveChosenFile (chosen);
+                                       saveDialog.reset();
+                                   });
 }
 
-void CPresetsView::saveChosenFile (const SaveDialog::Choice& choice)
+void CPresetsView::saveChosenFile (const juce::File& chosen)
 {
-    if (choice.file == juce::File())
+    if (chosen == juce::File())
         return;
 
-    const auto file =
-        presetFileIn (choice.file.getParentDirectory(), cutToLength (choice.file.getFileNameWithoutExtension()));
+    const auto file = presetFileIn (chosen.getParentDirectory(), cutToLength (chosen.getFileNameWithoutExtension()));
 
-    // The dialog's warning was about the name as it was typed, which may not be this one.
-    if (file.existsAsFile() && ! (choice.mayOverwrite && file == choice.file))
+    if (file.existsAsFile())
         question = Replacement { file, processor->numSoundsLoaded };
     else
         saveTo (file);

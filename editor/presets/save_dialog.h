@@ -1,26 +1,24 @@
 #pragma once
 
+#include "processor/state/preset_document.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** Asks where to save a preset, without blocking. Deleting it closes it, and then nothing is called back.
 
-    It is the system's dialog where there is one, and otherwise a plain window. JUCE's own stand-in is modal, and a
-    modal window makes the VST wrapper keep the editor alive after the host has taken its window away. */
+    It never enters JUCE's modal state, which makes the VST wrapper keep the editor alive after the host has taken its
+    window away. Nor does it warn of a file that exists: the name may yet be changed, so the browser has to ask. */
 class SaveDialog
 {
 public:
-    struct Choice
-    {
-        juce::File file;           // empty if the user cancelled
-        bool mayOverwrite = false; // the dialog has already warned, should this very file exist
-    };
+    /** The file is empty if the user cancelled. May delete the dialog. */
+    using Callback = std::function<void (const juce::File&)>;
 
-    /** May delete the dialog. */
-    using Callback = std::function<void (const Choice&)>;
+    static std::unique_ptr<SaveDialog> open (const juce::Component& opener, const juce::File& folder, Callback);
 
-    SaveDialog (const juce::File& folder, Callback);
+    virtual ~SaveDialog() = default;
 
-private:
-    std::unique_ptr<juce::FileChooser> systemDialog;
-    std::unique_ptr<juce::DocumentWindow> plainWindow;
+protected:
+    static constexpr auto title = "Save preset as...";
+    static juce::String pattern() { return juce::String ("*") + presetFileExtension; }
 };

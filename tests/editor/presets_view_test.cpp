@@ -182,7 +182,7 @@ TEST_F (Browser, LoadingAnotherSoundWithdrawsTheQuestionToReplace)
         SCOPED_TRACE (script);
         const auto file = addUserPreset ("a.hvpreset", "a", "0.1");
         perform ("USER");
-        view().saveChosenFile ({ juce::String (file), false });
+        view().saveChosenFile (juce::String (file));
         const auto question = picture();
 
         perform (script);
@@ -273,31 +273,26 @@ TEST_F (Browser, SaveWorksWithoutASystemDialog)
     EXPECT_EQ (otherWindow(), nullptr) << "the dialog closes with the editor";
 }
 
-TEST_F (Browser, AFileThatTheDialogDidNotWarnAboutIsNotOverwrittenUnasked)
+TEST_F (Browser, AFileIsNotOverwrittenUnaskedHoweverItsNameWasTyped)
 {
     const std::string thirty (30, 'x');
 
-    const struct
-    {
-        std::string typed, target;
-        bool dialogWarns, asks;
-    } cases[] = { { "a.hvpreset", "a.hvpreset", true, false },
-                  { "b.hvpreset", "b.hvpreset", false, true },
-                  { "~c.txt", "~c.hvpreset", true, true },
-                  { thirty + "1.hvpreset", thirty + "1.hvpreset", true, false },
-                  { thirty + "12.hvpreset", thirty + ".hvpreset", true, true } };
+    const std::pair<std::string, std::string> cases[] { { "a.hvpreset", "a.hvpreset" },
+                                                        { "~c.txt", "~c.hvpreset" },
+                                                        { thirty + "1.hvpreset", thirty + "1.hvpreset" },
+                                                        { thirty + "12.hvpreset", thirty + ".hvpreset" } };
 
-    for (const auto& [typed, target, dialogWarns, asks] : cases)
+    for (const auto& [typed, target] : cases)
     {
         SCOPED_TRACE (typed);
         const auto file = addUserPreset (target, "Precious", "0");
         const auto isIntact = [&] { return readFile (file) == presetWithMix ("Precious", "0"); };
-        const SaveDialog::Choice choice { juce::String (inFolder (typed)), dialogWarns };
+        const juce::File choice (inFolder (typed));
 
         view().saveChosenFile (choice);
         press (View::cancelButton);
         press (View::commitButton);
-        EXPECT_EQ (isIntact(), asks);
+        EXPECT_TRUE (isIntact());
 
         view().saveChosenFile (choice);
         press (View::commitButton);
@@ -308,7 +303,7 @@ TEST_F (Browser, AFileThatTheDialogDidNotWarnAboutIsNotOverwrittenUnasked)
 TEST_F (Browser, AFailedSaveSaysSoAndKeepsTheName)
 {
     const auto before = picture();
-    view().saveChosenFile ({ juce::String (inHome ("no/such/folder")), true });
+    view().saveChosenFile (juce::String (inHome ("no/such/folder")));
 
     EXPECT_EQ (name(), "DEFAULT");
     EXPECT_GT (pixelsChanged (before, panel), 200);

@@ -37,14 +37,25 @@ protected:
     }
 
     /** Files are named from the home folder. Its output goes to a file, since Wine's server would hold a pipe open. */
-    static std::string host (const std::string& options)
+    static std::string runProgram (const std::string& program, const std::string& options)
     {
         const auto result =
             runCommand ("cd && log=$(mktemp -p .) && " + inQuotes (wineFolder + "/wine") + " "
-                        + inQuotes (SOURCE_DIR "/build/windows/tarrow_host.exe") + " " + inQuotes ("Z:" + dll)
-                        + " --in in.wav " + options + " >$log 2>&1; status=$?; cat $log; exit $status");
+                        + inQuotes (SOURCE_DIR "/build/windows/" + program) + " " + inQuotes ("Z:" + dll) + " "
+                        + options + " >$log 2>&1; status=$?; cat $log; exit $status");
         EXPECT_EQ (result.status, 0) << result.output;
         return result.output;
+    }
+
+    static std::string host (const std::string& options)
+    {
+        return runProgram ("tarrow_host.exe", "--in in.wav " + options);
+    }
+
+    static void expectToPass (const std::string& trial)
+    {
+        SCOPED_TRACE (trial);
+        EXPECT_THAT (runProgram ("save_dialog_trials.exe", trial), HasSubstr ("The trial has passed"));
     }
 
     static bool eventually (const std::function<bool()>& condition)
@@ -175,4 +186,18 @@ TEST_F (WindowsWithoutOpenGL, ItsWindowDrawsAndFollowsAClick)
             display.input ("mousemove 100 193 click 1");
             EXPECT_TRUE (eventually (std::not_fn (isGateLit))) << "it drew only its first frame";
         });
+}
+
+TEST_F (WindowsWithoutOpenGL, TheSaveDialogStaysWithItsEditorAndSaves)
+{
+    expectToPass ("save");
+}
+
+TEST_F (WindowsWithoutOpenGL, ClosesAndUnloadsUnderTheSaveDialog)
+{
+    for (const std::string trial :
+         { "nothing-yet editor-first", "nothing-yet frame-first", "nothing-yet on-deactivation", "dialog editor-first",
+           "dialog frame-first", "bad-path editor-first", "bad-path frame-first", "plain-question editor-first",
+           "task-question editor-first", "deaf-box editor-first" })
+        expectToPass ("close " + trial);
 }

@@ -1,26 +1,15 @@
+// The desktop's dialog, zenity or kdialog, where there is one. Otherwise a plain window: JUCE's own stand-in is modal.
+
 #include "editor/presets/save_dialog.h"
 
 #include "editor/palette.h"
 #include "processor/state/characters.h"
-#include "processor/state/preset_document.h"
 
 #include <filesystem>
 
 namespace
 {
-constexpr auto title = "Save preset as...";
 constexpr int saveFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
-
-#if JUCE_LINUX
-constexpr bool dialogWarns = false; // JUCE trims the name after the dialog has looked, so the browser has to ask
-#else
-constexpr bool dialogWarns = true;
-#endif
-
-juce::String pattern()
-{
-    return juce::String ("*") + presetFileExtension;
-}
 
 /** The clipboard may hold any bytes, and a text editor takes them for UTF-8. */
 struct WellFormedInput : juce::TextEditor::InputFilter
@@ -32,10 +21,13 @@ struct WellFormedInput : juce::TextEditor::InputFilter
 };
 
 /** Reports through the message queue, so that the owner never deletes it from inside one of its own handlers. */
-class PlainWindow : public juce::DocumentWindow, private juce::FileBrowserListener, private juce::AsyncUpdater
+class PlainWindow : public SaveDialog,
+                    public juce::DocumentWindow,
+                    private juce::FileBrowserListener,
+                    private juce::AsyncUpdater
 {
 public:
-    PlainWindow (const juce::File& folder, SaveDialog::Callback callback)
+    PlainWindow (const juce::File& folder, Callback callback)
         : DocumentWindow (title, paletteGrey, closeButton), browser (saveFlags, folder, &filter, nullptr),
           onChoice (std::move (callback))
     {
@@ -89,7 +81,7 @@ private:
     }
 
     void closeButtonPressed() override { triggerAsyncUpdate(); }
-    void handleAsyncUpdate() override { std::exchange (onChoice, nullptr) ({ chosen, false }); }
+    void handleAsyncUpdate() override { std::exchange (onChoice, nullptr) (juce::File (chosen)); }
 
     void fileDoubleClicked (const juce::File&) override { accept(); } // which is also what Return does
     void selectionChanged() override {}
@@ -101,28 +93,33 @@ private:
     juce::FileBrowserComponent browser;
     juce::TextButton saveButton { "Save" }, cancelButton { "Cancel" };
 
-    SaveDialog::Callback onChoice;
+    Callback onChoice;
     juce::File chosen;
+};
+
+class SystemDialog : public SaveDialog
+{
+public:
+    SystemDialog (const juce::File& folder, Callback callback) : chooser (title, folder, pattern())
+    {
+        // JUCE changes the whole process's directory to tell the dialog where to start.
+        std::error_code ignored;
+        const auto hostsDirectory = std::filesystem::current_path (ignored);
+
+        chooser.launchAsync (saveFlags, [callback] (const juce::FileChooser& done) { callback (done.getResult()); });
+
+        std::filesystem::current_path (hostsDirectory, ignored);
+    }
+
+private:
+    juce::FileChooser chooser;
 };
 } // namespace
 
-SaveDialog::SaveDialog (const juce::File& folder, Callback callback)
+std::unique_ptr<SaveDialog> SaveDialog::open (const juce::Component&, const juce::File& folder, Callback callback)
 {
-    if (! juce::FileChooser::isPlatformDialogAvailable())
-    {
-        plainWindow = std::make_unique<PlainWindow> (folder, std::move (callback));
-        return;
-    }
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        return std::make_unique<SystemDialog> (folder, std::move (callback));
 
-    // On Linux JUCE changes the whole process's directory to tell the dialog where to start.
-    std::error_code ignored;
-    const auto hostsDirectory = std::filesystem::current_path (ignored);
-
-    systemDialog = std::make_unique<juce::FileChooser> (title, folder, pattern());
-    systemDialog->launchAsync (saveFlags | (dialogWarns ? juce::FileBrowserComponent::warnAboutOverwriting : 0),
-                               [callback] (const juce::FileChooser& chooser) {
-                                   callback ({ chooser.getResult(), dialogWarns });
-                               });
-
-    std::filesystem::current_path (hostsDirectory, ignored);
+    return std::make_unique<PlainWindow> (folder, std::move (callback));
 }
