@@ -128,18 +128,26 @@ public:
         : editor (editorWindow), folderPath (folder.getFullPathName().toWideCharPointer()),
           onChoice (std::move (callback))
     {
+        EnableWindow (editor, FALSE); // modal to this editor alone, keyboard included
         thread = CreateThread (nullptr, 0, run, this, 0, nullptr);
 
         if (thread == nullptr)
             triggerAsyncUpdate();
     }
 
-    /** The host may unload the plug-in next, so the thread has to end first. */
     ~SystemDialog() override
     {
-        if (thread == nullptr)
-            return;
+        if (thread != nullptr)
+            endThread();
 
+        cancelPendingUpdate();
+        EnableWindow (editor, TRUE);
+    }
+
+private:
+    /** Returns only when it has ended, since the host may unload the plug-in next. */
+    void endThread()
+    {
         closing = true;
 
         // A closing dialog may send its owners a message and wait for the answer. What was posted stays in the queue.
@@ -150,10 +158,8 @@ public:
             PeekMessageW (&unused, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
 
         CloseHandle (thread);
-        cancelPendingUpdate();
     }
 
-private:
     static DWORD WINAPI run (void* argument)
     {
         auto& self = *static_cast<SystemDialog*> (argument);

@@ -134,6 +134,7 @@ void trySaving (const std::string& library, NativeWindow& frame)
 
     BringWindowToTop ((HWND) frame.handle());
     require (isAbove (dialog, (HWND) frame.handle()), "the dialog stays above its editor");
+    require (! insert.takesKeys() && neighbour.takesKeys(), "only that editor goes without the keyboard");
 
     SetWindowPos (dialog, nullptr, 830, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER); // off the editors
     neighbour.click (atGateToggle);
@@ -209,9 +210,10 @@ void prepareDialog (const std::string& state)
 
     const auto box = awaitBoxOver (dialog);
 
-    if (state == "plain-question") // which only Wine lets one close
+    // Wine is more obliging than Windows has to be: its questions close, and its task dialog obeys WM_COMMAND.
+    if (state == "plain-question")
         intercept (box, [] (UINT message, WPARAM) { return message == WM_CLOSE; });
-    else if (state == "deaf-box")
+    else if (state != "bad-path")
         intercept (box, [] (UINT message, WPARAM) { return message == WM_CLOSE || message == WM_COMMAND; });
 }
 
@@ -277,7 +279,7 @@ void tryClosing (const std::string& library, NativeWindow& frame, const std::str
 int main (int argc, char** argv)
 {
     const std::vector<std::string> arguments (argv + 1, argv + argc);
-    SetErrorMode (SEM_NOGPFAULTERRORBOX);
+    SetUnhandledExceptionFilter ([] (EXCEPTION_POINTERS*) WINAPI -> LONG { return require (false, "no crash"), 0; });
     fs::remove_all (userFolder);
 
     const auto frame = NativeWindow::open ("Host");

@@ -57,6 +57,12 @@ void Insert::show (int width, int height)
     SetWindowPos (pane, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
 }
 
+bool Insert::takesKeys()
+{
+    SetFocus (GetWindow (pane, GW_CHILD));
+    return IsChild (pane, GetFocus());
+}
+
 void Insert::click (POINT place)
 {
     ClientToScreen (pane, &place);

@@ -23,6 +23,9 @@ public:
     /** With the real mouse, in the editor's coordinates. Returns as soon as the release has been dispatched. */
     void click (POINT);
 
+    /** Offers the editor the keyboard, and returns whether it has it. */
+    bool takesKeys();
+
     void openEditor() { editor.emplace (plugin, static_cast<NativeWindow&> (*this)); }
     void closeEditor() { editor.reset(); }
 
