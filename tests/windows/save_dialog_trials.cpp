@@ -137,8 +137,8 @@ void trySaving (const std::string& library, NativeWindow& frame)
     require (! insert.takesKeys() && neighbour.takesKeys(), "only that editor goes without the keyboard");
 
     SetWindowPos (dialog, nullptr, 830, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER); // off the editors
-    neighbour.click (atGateToggle);
-    require (neighbour.plugin.getParameter (gateActive) == 0, "another instance takes clicks");
+    await ([&] { return neighbour.click (atGateToggle), neighbour.plugin.getParameter (gateActive) == 0; },
+           "another instance takes clicks");
     neighbour.closeEditor();
 
     typeName (dialog, L"Night Drive");
